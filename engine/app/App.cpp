@@ -1,0 +1,210 @@
+#include "engine/app/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Events.h"
+#include "engine/core/Invoke.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+
+namespace engine {
+
+void RegisterTextAssetLoader();
+void RegisterTemplateLoader();
+
+void RegisterCoreAssetLoaders() {
+    RegisterTextAssetLoader();
+    RegisterTemplateLoader();
+}
+
+namespace Systems {
+namespace {
+struct Entry {
+    int order;
+    std::string name;
+    std::function<void()> fn;
+};
+std::vector<Entry>& StageList(Stage s) {
+    static std::vector<Entry> lists[size_t(Stage::Count)];
+    return lists[size_t(s)];
+}
+std::vector<std::pair<std::string, std::function<void()>>>& ShutdownList() {
+    static std::vector<std::pair<std::string, std::function<void()>>> l;
+    return l;
+}
+}  // namespace
+
+void Add(Stage stage, int order, const std::string& name, std::function<void()> fn) {
+    auto& l = StageList(stage);
+    l.push_back({order, name, std::move(fn)});
+    std::stable_sort(l.begin(), l.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+}
+
+void Run(Stage stage) {
+    for (auto& e : StageList(stage)) Guarded(e.name, "system", e.fn);
+}
+
+void AddShutdown(const std::string& name, std::function<void()> fn) { ShutdownList().emplace_back(name, std::move(fn)); }
+
+static void RunShutdown() {
+    auto& l = ShutdownList();
+    for (auto it = l.rbegin(); it != l.rend(); ++it) Guarded(it->first, "shutdown", it->second);
+}
+}  // namespace Systems
+
+static double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+App& App::Get() {
+    static App a;
+    return a;
+}
+
+bool App::Init(const AppConfig& config, std::string& error) {
+    config_ = config;
+    TimeControl::Reset();
+    Assets::SetDataDir(config.dataDir);
+    RegisterCoreAssetLoaders();
+    if (!config.persistentDir.empty()) DataFolder::Set(config.persistentDir);
+    Prefs::Open();
+    if (!Scenes::ReadIndex(error)) return false;
+    Scenes::AddSwitchListener([](const std::string& name) {
+        Prefs::FlushIfDirty();
+        RecordEvent("scene", {{"name", name}});
+    });
+    wallStart_ = WallSeconds();
+    return true;
+}
+
+double App::Now() const {
+    if (config_.fixedClock) return double(frame_) * config_.dt;
+    return WallSeconds() - wallStart_;
+}
+
+bool App::Start(const std::string& firstScene, std::string& error) {
+    if (!Scenes::LoadNow(firstScene, error)) return false;
+    started_ = true;
+    return true;
+}
+
+void App::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    World::Get().SendPause(paused);
+}
+
+void App::RequestQuit() {
+    quitRequested_ = true;
+    RecordEvent("quit");
+}
+
+bool App::RunFrame() {
+    if (quit_) return false;
+    auto& world = World::Get();
+    // 1. clocks and input
+    double t = Now();
+    double raw = frame_ == 0 ? 0.0 : t - lastTime_;
+    lastTime_ = t;
+    TimeControl::BeginFrame(frame_, raw, t);
+    Systems::Run(Stage::Input);
+    // 2. start pass
+    world.StartPass();
+    // 3. physics steps
+    accumulator_ += TimeControl::ScaledDelta();
+    const double step = Settings().fixedStep;
+    int guard = 0;
+    while (accumulator_ + 1e-9 >= step && guard++ < 1000) {
+        accumulator_ -= step;
+        TimeControl::SetInPhysicsStep(true);
+        world.RunPhysicsStepHooks();
+        Scheduler::ResumePhysicsStep();
+        Systems::Run(Stage::Physics);
+        TimeControl::SetInPhysicsStep(false);
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+    // 4. pointer events
+    Systems::Run(Stage::PointerEvents);
+    // 5-7. per-frame hooks, routines, delayed calls
+    world.RunUpdate();
+    Scheduler::ResumeFramePass();
+    Invokes::RunDue();
+    // 8-10.
+    Systems::Run(Stage::Tweens);
+    Systems::Run(Stage::Animation);
+    world.RunLateUpdate();
+    // 11. deferred destroys
+    world.ProcessDestroys();
+    // 12. particles, layout, visibility, drawing
+    Systems::Run(Stage::Render);
+    // 13. end of frame
+    Scheduler::ResumeEndOfFrame();
+    world.ProcessDestroys();
+    // 14. scene switch
+    if (Scenes::HasPending() && !quitRequested_) {
+        std::string err;
+        if (!Scenes::ProcessPending(err)) {
+            sceneError_ = true;
+            sceneErrorText_ = err;
+        }
+    }
+    // 15. preferences, then audio and the frame limiter
+    Prefs::FlushIfDirty();
+    Systems::Run(Stage::EndOfFrame);
+    world.CollectGarbage();
+    ++frame_;
+    if (quitRequested_) Quit();
+    return !quit_;
+}
+
+void App::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    auto& world = World::Get();
+    world.SendQuit();
+    world.DestroyScene(true);
+    Prefs::Save();
+    world.CollectGarbage();
+}
+
+void App::Reset() {
+    auto& world = World::Get();
+    world.DestroyScene(true);
+    Scheduler::Clear();
+    Invokes::Clear();
+    world.ProcessDestroys();
+    world.CollectGarbage();
+    TimeControl::Reset();
+    ResetEngineWideSettings();
+    frame_ = 0;
+    lastTime_ = 0;
+    accumulator_ = 0;
+    started_ = quitRequested_ = quit_ = paused_ = sceneError_ = false;
+    sceneErrorText_.clear();
+    wallStart_ = WallSeconds();
+}
+
+void App::Shutdown() {
+    if (!quit_) {
+        quit_ = true;
+        auto& world = World::Get();
+        world.SendQuit();
+        world.DestroyScene(true);
+        Prefs::Save();
+    }
+    Scheduler::Clear();
+    Invokes::Clear();
+    Assets::ClearCache();
+    Systems::RunShutdown();
+    World::Get().CollectGarbage();
+}
+
+}  // namespace engine
