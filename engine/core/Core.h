@@ -28,3 +28,4 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Types.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Automation.h"

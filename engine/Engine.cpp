@@ -1,0 +1,14 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Platform.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void InstallEngine(const EngineOptions& options) {
+    Screen::SetSize(options.width, options.height);
+    Input::Install();
+    // Each module adds its install call here.
+}
+
+}  // namespace engine
