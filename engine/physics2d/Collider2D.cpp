@@ -91,6 +91,12 @@ Shape2D BoxCollider2D::LocalShape() const {
     return s;
 }
 
+bool BoxCollider2D::HasShape(const Shape2D& s) const {
+    float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
+    return s.kind == Shape2D::Kind::Polygon && s.points.size() == 4 && s.points[0] == offset + Vec2(-hx, -hy) &&
+           s.points[2] == offset + Vec2(hx, hy);
+}
+
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::radius); }
 
 void CircleCollider2D::SetRadius(float r) {
@@ -104,6 +110,10 @@ Shape2D CircleCollider2D::LocalShape() const {
     s.center = offset;
     s.radius = radius;
     return s;
+}
+
+bool CircleCollider2D::HasShape(const Shape2D& s) const {
+    return s.kind == Shape2D::Kind::Circle && s.center == offset && s.radius == radius && s.points.empty();
 }
 
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {

@@ -35,6 +35,7 @@ struct Shape2D {
     Vec2 center{0};
     float radius = 0;
     std::vector<Vec2> points;  // a polygon's outline, in order (either winding)
+    bool operator==(const Shape2D&) const = default;
 };
 
 class Collider2D : public Component {
@@ -63,6 +64,8 @@ public:
     Rect Bounds() const;
 
     virtual Shape2D LocalShape() const = 0;
+    // Whether LocalShape() would give `shape` (without building one).
+    virtual bool HasShape(const Shape2D& shape) const { return LocalShape() == shape; }
 
     void EngineEnable() override;
     void EngineDisable() override;
@@ -88,6 +91,8 @@ private:
     Shape2D built_;
     bool builtTrigger_ = false;
     float builtDensity_ = 0, builtFriction_ = 0, builtBounciness_ = 0;
+    uint64_t heardStamp_ = 0, heardSignature_ = 0;
+    bool heard_ = false;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -96,6 +101,7 @@ public:
     static void Describe(TypeBuilder<BoxCollider2D>& t);
     void SetSize(const Vec2& s);
     Shape2D LocalShape() const override;
+    bool HasShape(const Shape2D& shape) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -104,6 +110,7 @@ public:
     static void Describe(TypeBuilder<CircleCollider2D>& t);
     void SetRadius(float r);
     Shape2D LocalShape() const override;
+    bool HasShape(const Shape2D& shape) const override;
 };
 
 // Any simple polygon; convex outlines of up to 8 points are one shape, others are

@@ -160,10 +160,6 @@ bool SameMap(const float a[6], const float b[6]) {
     return true;
 }
 
-bool SameShape(const Shape2D& a, const Shape2D& b) {
-    return a.kind == b.kind && a.center == b.center && a.radius == b.radius && a.points == b.points;
-}
-
 struct QueryCollector : b2QueryCallback {
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
@@ -233,6 +229,9 @@ bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void World2D::BeginContact(b2Contact* contact) {
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb || (!Heard(*ca, true) && !Heard(*cb, true))) return;
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
     b2Body* a = contact->GetFixtureA()->GetBody();
@@ -465,7 +464,7 @@ void World2D::SyncCollider(Collider2D& c, bool full) {
         float friction = c.material ? c.material->friction : 0.4f;
         float bounciness = c.material ? c.material->bounciness : 0.0f;
         changed = c.isTrigger != c.builtTrigger_ || c.density != c.builtDensity_ || friction != c.builtFriction_ ||
-                  bounciness != c.builtBounciness_ || !SameShape(c.LocalShape(), c.built_);
+                  bounciness != c.builtBounciness_ || !c.HasShape(c.built_);
     }
     if (!moved && !changed && !attachDirty_) return;
     c.syncedVersion_ = v;
@@ -636,12 +635,22 @@ void World2D::CopyBack() {
         if (xf.p.x == b->lastX_ && xf.p.y == b->lastY_ && angle == b->lastAngle_) continue;
         Transform& t = b->transform();
         if (b->syncedVersion_ == t.Version()) {
-            // Dynamic bodies, and kinematic ones that move by their own velocity.
+            // Dynamic bodies, and kinematic ones that move by their own velocity. A root's
+            // local pose is its world pose (no world matrices to rebuild).
             float deltaDeg = (angle - b->lastAngle_) * kRad2Deg;
-            Vec3 pos = t.Position();
-            Quat rot = t.Rotation();
-            if (std::fabs(deltaDeg) > 0) rot = AngleAxis(deltaDeg, {0, 0, 1}) * rot;
-            t.SetPositionAndRotation({xf.p.x, xf.p.y, pos.z}, rot);
+            bool root = !b->object().ParentPtr();
+            Vec3 pos = root ? t.LocalPosition() : t.Position();
+            Quat rot = root ? t.LocalRotation() : t.Rotation();
+            Vec3 to{xf.p.x, xf.p.y, pos.z};
+            if (deltaDeg != 0) {
+                rot = AngleAxis(deltaDeg, {0, 0, 1}) * rot;
+                if (root) t.SetLocalPose(to, rot);
+                else t.SetPositionAndRotation(to, rot);
+            } else if (root) {
+                t.SetLocalPosition(to);
+            } else {
+                t.SetPosition(to);
+            }
             b->syncedVersion_ = t.Version();
             // Colliders riding on the body moved with it.
             for (auto& cr : b->colliders_)
@@ -660,9 +669,11 @@ void World2D::Touch(Collider2D& x, Collider2D& y, bool trigger, b2Contact* conta
     Collider2D& a = swap ? y : x;
     Collider2D& b = swap ? x : y;
     PairKey key{a.serial_, b.serial_, trigger};
-    auto [it, inserted] = pairs_.try_emplace(key);
-    PairState& p = it->second;
+    auto [it, inserted] = pairIndex_.try_emplace(key, uint32_t(pairs_.size()));
+    if (inserted) pairs_.emplace_back();
+    PairState& p = pairs_[it->second];
     if (inserted) {
+        p.key = key;
         p.a = Ref<Collider2D>(&a);
         p.b = Ref<Collider2D>(&b);
         p.trigger = trigger;
@@ -670,35 +681,87 @@ void World2D::Touch(Collider2D& x, Collider2D& y, bool trigger, b2Contact* conta
     }
     if (!p.seen) {
         p.seen = true;
-        p.points.clear();
+        p.contacts.clear();
     }
-    if (!contact) return;
-    // Several fixtures of one collider pair (split polygons) add up their points.
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    bool aIsFixtureA = ColliderOf(contact->GetFixtureA()) == &a;
-    b2Vec2 n = aIsFixtureA ? wm.normal : -wm.normal;
-    int count = contact->GetManifold()->pointCount;
-    for (int i = 0; i < count; ++i) p.points.push_back({V2(wm.points[i]), V2(n), wm.separations[i]});
-    b2Body* ba = (aIsFixtureA ? contact->GetFixtureA() : contact->GetFixtureB())->GetBody();
-    b2Body* bb = (aIsFixtureA ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
-    auto ft = firstTouch_.find(contact);
-    if (p.fresh && ft != firstTouch_.end()) {
-        p.relativeVelocity = V2(aIsFixtureA ? ft->second : -ft->second);
-    } else {
-        b2Vec2 at = count > 0 ? wm.points[0] : bb->GetWorldCenter();
-        p.relativeVelocity = V2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+    // Several fixtures of one collider pair (split polygons) add up their contacts.
+    if (contact) p.contacts.push_back(contact);
+}
+
+// Contact points (normals from a to b) and b's velocity relative to a's.
+void World2D::ContactData(const PairState& p, std::vector<ContactPoint2D>& points, Vec2& relativeVelocity) const {
+    Collider2D* a = p.a.Get();
+    bool first = true;
+    for (b2Contact* contact : p.contacts) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        bool aIsFixtureA = ColliderOf(contact->GetFixtureA()) == a;
+        b2Vec2 n = aIsFixtureA ? wm.normal : -wm.normal;
+        int count = contact->GetManifold()->pointCount;
+        for (int i = 0; i < count; ++i) points.push_back({V2(wm.points[i]), V2(n), wm.separations[i]});
+        if (!first) continue;
+        first = false;
+        b2Body* ba = (aIsFixtureA ? contact->GetFixtureA() : contact->GetFixtureB())->GetBody();
+        b2Body* bb = (aIsFixtureA ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
+        auto ft = firstTouch_.find(contact);
+        if (p.fresh && ft != firstTouch_.end()) {
+            relativeVelocity = V2(aIsFixtureA ? ft->second : -ft->second);
+        } else {
+            b2Vec2 at = count > 0 ? wm.points[0] : bb->GetWorldCenter();
+            relativeVelocity = V2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+        }
     }
 }
 
+bool IsContactListener2D(const Component& c) {
+    static std::unordered_map<const TypeInfo*, bool> byType;
+    const TypeInfo* t = &c.Type();
+    auto it = byType.find(t);
+    if (it == byType.end()) it = byType.emplace(t, dynamic_cast<const ContactListener2D*>(&c) != nullptr).first;
+    return it->second;
+}
+
+bool HasContactListener2D(const Object& o) {
+    for (const auto& c : o.Components())
+        if (IsContactListener2D(*c)) return true;
+    return false;
+}
+
+// A cheap signature of the component types on the collider's object and its body's
+// object: listening depends on the types only, so an unchanged signature keeps the answer.
+static uint64_t TypeSignature(const Object& o) {
+    uint64_t s = o.Components().size();
+    for (const auto& c : o.Components()) {
+        uint64_t t = uint64_t(reinterpret_cast<uintptr_t>(&c->Type())) * 0x9E3779B97F4A7C15ull;
+        s += t ^ (t >> 29);
+    }
+    return s;
+}
+
+bool World2D::Heard(Collider2D& c, bool inStep) {
+    if (inStep && c.heardStamp_ == stepCount_) return c.heard_;
+    const Object& own = c.object();
+    const Object* body = nullptr;
+    if (Body2D* b = c.attached_.Get(); b && &b->object() != &own) body = &b->object();
+    uint64_t sig = TypeSignature(own) * 31 + (body ? TypeSignature(*body) : 7);
+    if (sig != c.heardSignature_ || c.heardStamp_ == 0) {  // stamp 0: never asked
+        c.heardSignature_ = sig;
+        c.heard_ = HasContactListener2D(own) || (body && HasContactListener2D(*body));
+    }
+    c.heardStamp_ = stepCount_;
+    return c.heard_;
+}
+
 void World2D::CollectPairs() {
-    for (auto& [k, p] : pairs_) p.seen = false;
+    ++stepCount_;
+    for (auto& p : pairs_) p.seen = false;
     // Solid contacts from the library (at least one dynamic body).
     for (b2Contact* ct = world_->GetContactList(); ct; ct = ct->GetNext()) {
         if (!ct->IsTouching()) continue;
         Collider2D* a = ColliderOf(ct->GetFixtureA());
         Collider2D* b = ColliderOf(ct->GetFixtureB());
         if (!a || !b || a == b || !LayersCollide(a->layer_, b->layer_)) continue;
+        // Pairs nothing listens to are not kept.
+        if (!Heard(*a, true) && !Heard(*b, true)) continue;
         Touch(*a, *b, false, ct);
     }
     // The trigger pass, for every body kind.
@@ -721,35 +784,55 @@ void World2D::CollectPairs() {
                 if (!bt && !bo) continue;  // two body-less colliders report nothing
                 if (bt && bt == bo) continue;  // parts of one body
                 if (!LayersCollide(t->layer_, o->layer_)) continue;
+                if (!Heard(*t, true) && !Heard(*o, true)) continue;
                 if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
                                   g->GetBody()->GetTransform()))
                     Touch(*t, *o, true, nullptr);
             }
         }
     }
-    std::vector<PairKey> gone;
-    for (auto& [key, p] : pairs_) {
+    for (size_t i = 0; i < pairs_.size();) {
+        PairState& p = pairs_[i];
         if (!p.seen) {
-            QueueEvents(key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit);
-            gone.push_back(key);
-        } else if (p.fresh) {
-            QueueEvents(key, p, p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter);
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, true);
+            ErasePair(i);
+            continue;
+        }
+        if (p.fresh) {
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, true);
             p.fresh = false;
         } else {
-            QueueEvents(key, p, p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay);
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, true);
         }
+        ++i;
     }
-    for (const auto& k : gone) pairs_.erase(k);
 }
 
-// Both sides' events for one pair; `kind` names the transition.
-void World2D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind) {
+// Removes a pair by moving the last one into its place.
+void World2D::ErasePair(size_t i) {
+    pairIndex_.erase(pairs_[i].key);
+    if (i + 1 != pairs_.size()) {
+        pairs_[i] = std::move(pairs_.back());
+        pairIndex_[pairs_[i].key] = uint32_t(i);
+    }
+    pairs_.pop_back();
+}
+
+// Both sides' events for one pair; `kind` names the transition. Sides that nothing
+// listens to are skipped.
+void World2D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind, bool inStep) {
     Collider2D* a = p.a.Get();
     Collider2D* b = p.b.Get();
+    bool heard[2] = {a && Heard(*a, inStep), b && Heard(*b, inStep)};
+    if (!heard[0] && !heard[1]) return;
+    std::vector<ContactPoint2D> points;
+    Vec2 relative{0};
+    bool exit = kind == EventKind::CollisionExit || kind == EventKind::TriggerExit;
+    if (!p.trigger && !exit) ContactData(p, points, relative);
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = side == 0 ? a : b;
         Collider2D* other = side == 0 ? b : a;
-        if (!self) continue;
+        if (!self || !heard[side]) continue;
         Event e;
         e.kind = kind;
         e.key = key;
@@ -762,13 +845,12 @@ void World2D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind
         if (!p.trigger && other) {
             e.data.body = other->attached_;
             e.data.object = Ref<Object>(&other->object());
-            bool exit = kind == EventKind::CollisionExit;
             if (!exit) {
-                e.data.contacts = p.points;
+                e.data.contacts = points;
                 // Stored normals point from a to b; each side's point toward itself.
                 if (side == 0)
                     for (auto& cp : e.data.contacts) cp.normal = -cp.normal;
-                e.data.relativeVelocity = side == 0 ? p.relativeVelocity : -p.relativeVelocity;
+                e.data.relativeVelocity = side == 0 ? relative : -relative;
             }
         }
         events_.push_back(std::move(e));
@@ -777,18 +859,22 @@ void World2D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind
 
 void World2D::QueueExitsOf(Collider2D& c) {
     if (pairs_.empty()) return;
-    std::vector<PairKey> gone;
-    for (auto& [key, p] : pairs_)
-        if (key.a == c.serial_ || key.b == c.serial_) gone.push_back(key);
-    std::sort(gone.begin(), gone.end(), [](const PairKey& x, const PairKey& y) {
-        return x.a != y.a ? x.a < y.a : (x.b != y.b ? x.b < y.b : x.trigger < y.trigger);
-    });
     size_t before = events_.size();
-    for (const auto& k : gone) {
-        const PairState& p = pairs_[k];
-        QueueEvents(k, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit);
-        pairs_.erase(k);
+    for (size_t i = 0; i < pairs_.size();) {
+        const PairState& p = pairs_[i];
+        if (p.key.a != c.serial_ && p.key.b != c.serial_) {
+            ++i;
+            continue;
+        }
+        QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, false);
+        ErasePair(i);
     }
+    std::sort(events_.begin() + long(before), events_.end(), [](const Event& x, const Event& y) {
+        if (x.key.a != y.key.a) return x.key.a < y.key.a;
+        if (x.key.b != y.key.b) return x.key.b < y.key.b;
+        if (x.key.trigger != y.key.trigger) return x.key.trigger < y.key.trigger;
+        return x.side < y.side;
+    });
     // Exits of a collider that leaves wait for the next delivery.
     std::move(events_.begin() + long(before), events_.end(), std::back_inserter(pending_));
     events_.resize(before);
@@ -797,6 +883,7 @@ void World2D::QueueExitsOf(Collider2D& c) {
 // ---------------------------------------------------------------- delivery
 
 void World2D::Deliver() {
+    if (events_.empty() && pending_.empty()) return;
     std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
         if (x.key.a != y.key.a) return x.key.a < y.key.a;
         if (x.key.b != y.key.b) return x.key.b < y.key.b;
@@ -820,10 +907,18 @@ void World2D::DeliverOne(const Event& e) {
     Object* targets[2] = {e.object.Get(), e.bodyObject.Get()};
     for (Object* o : targets) {
         if (!o || !o->ActiveInHierarchy()) continue;
-        std::vector<Ref<Component>> listeners;
-        for (const auto& c : o->Components())
-            if (c->IsActiveAndEnabled() && dynamic_cast<ContactListener2D*>(c.get())) listeners.emplace_back(c.get());
-        for (const auto& r : listeners) {
+        // A snapshot: handlers may add or remove components.
+        Ref<Component> few[8];
+        std::vector<Ref<Component>> many;
+        size_t count = 0;
+        for (const auto& c : o->Components()) {
+            if (!c->IsActiveAndEnabled() || !IsContactListener2D(*c)) continue;
+            if (count < 8) few[count] = Ref<Component>(c.get());
+            else many.emplace_back(c.get());
+            ++count;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const Ref<Component>& r = i < 8 ? few[i] : many[i - 8];
             Component* c = r.Get();
             if (!c || !c->IsActiveAndEnabled()) continue;
             auto* l = dynamic_cast<ContactListener2D*>(c);

@@ -45,12 +45,12 @@ struct PairKeyHash {
 };
 
 struct PairState {
+    PairKey key;
     Ref<Collider2D> a, b;  // a has the lower serial
     bool trigger = false;
     bool fresh = true;   // entered this step
     bool seen = false;   // touching in this step
-    std::vector<ContactPoint2D> points;  // normals point from a to b
-    Vec2 relativeVelocity{0};            // b's velocity minus a's
+    std::vector<b2Contact*> contacts;  // this step's library contacts (solid pairs)
 };
 
 enum class EventKind { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
@@ -116,7 +116,10 @@ private:
     void CopyBack();
     void CollectPairs();
     void Touch(Collider2D& x, Collider2D& y, bool trigger, b2Contact* contact);
-    void QueueEvents(const PairKey& key, const PairState& p, EventKind kindA);
+    void QueueEvents(const PairKey& key, const PairState& p, EventKind kind, bool inStep);
+    void ContactData(const PairState& p, std::vector<ContactPoint2D>& points, Vec2& relativeVelocity) const;
+    // Whether anything on the collider's object or its body's object listens (once per step).
+    bool Heard(Collider2D& c, bool inStep);
     void QueueExitsOf(Collider2D& c);
     void Deliver();
     void DeliverOne(const Event& e);
@@ -131,11 +134,19 @@ private:
     bool attachDirty_ = true;
     bool refilterAll_ = false;
     uint32_t matrix_[32];
-    std::unordered_map<PairKey, PairState, PairKeyHash> pairs_;
+    // The touching pairs, and where each sits in the list.
+    std::vector<PairState> pairs_;
+    std::unordered_map<PairKey, uint32_t, PairKeyHash> pairIndex_;
+    void ErasePair(size_t i);
     std::unordered_map<const b2Contact*, b2Vec2> firstTouch_;
     std::vector<Event> events_;   // this step's
     std::vector<Event> pending_;  // exits of colliders that left, and the like
+    uint64_t stepCount_ = 1;  // stamps of the listener check (0: never checked)
 };
+
+// Whether an object has a component that listens to 2D contacts (cached per type).
+bool HasContactListener2D(const Object& o);
+bool IsContactListener2D(const Component& c);
 
 // Pose of a transform in the x/y plane: position and the angle of its x axis.
 void FramePose(const Transform& t, b2Vec2& position, float& angleRadians);

@@ -849,7 +849,8 @@ void World3D::CopyBack() {
         d.lastWritten = w;
         btTransform pose = w * d.principal.inverse();
         Transform& t = b->transform();
-        t.SetPositionAndRotation(V3(pose.getOrigin()), GQ(pose.getRotation()));
+        if (!b->object().ParentPtr()) t.SetLocalPose(V3(pose.getOrigin()), GQ(pose.getRotation()));
+        else t.SetPositionAndRotation(V3(pose.getOrigin()), GQ(pose.getRotation()));
         d.syncedVersion = t.Version();
         for (auto& cr : d.solids)
             if (Collider3D* c = cr.Get()) c->data_->syncedVersion = c->transform().Version();
@@ -869,9 +870,11 @@ void World3D::Touch(Collider3D& x, Collider3D& y, bool trigger, const btPersiste
     Collider3D& a = swap ? y : x;
     Collider3D& b = swap ? x : y;
     PairKey key{a.data_->serial, b.data_->serial, trigger};
-    auto [it, inserted] = pairs_.try_emplace(key);
-    PairState& p = it->second;
+    auto [it, inserted] = pairIndex_.try_emplace(key, uint32_t(pairs_.size()));
+    if (inserted) pairs_.emplace_back();
+    PairState& p = pairs_[it->second];
     if (inserted) {
+        p.key = key;
         p.a = Ref<Collider3D>(&a);
         p.b = Ref<Collider3D>(&b);
         p.trigger = trigger;
@@ -900,8 +903,49 @@ void World3D::Touch(Collider3D& x, Collider3D& y, bool trigger, const btPersiste
     }
 }
 
+bool IsContactListener3D(const Component& c) {
+    static std::unordered_map<const TypeInfo*, bool> byType;
+    const TypeInfo* t = &c.Type();
+    auto it = byType.find(t);
+    if (it == byType.end()) it = byType.emplace(t, dynamic_cast<const ContactListener3D*>(&c) != nullptr).first;
+    return it->second;
+}
+
+bool HasContactListener3D(const Object& o) {
+    for (const auto& c : o.Components())
+        if (IsContactListener3D(*c)) return true;
+    return false;
+}
+
+// Listening depends on the component types only: an unchanged signature of the types on
+// the collider's object and its body's object keeps the answer.
+static uint64_t TypeSignature(const Object& o) {
+    uint64_t s = o.Components().size();
+    for (const auto& c : o.Components()) {
+        uint64_t t = uint64_t(reinterpret_cast<uintptr_t>(&c->Type())) * 0x9E3779B97F4A7C15ull;
+        s += t ^ (t >> 29);
+    }
+    return s;
+}
+
+bool World3D::Heard(Collider3D& c, bool inStep) {
+    ColliderData& d = *c.data_;
+    if (inStep && d.heardStamp == stepCount_) return d.heard;
+    const Object& own = c.object();
+    const Object* body = nullptr;
+    if (Body3D* b = d.attached.Get(); b && &b->object() != &own) body = &b->object();
+    uint64_t sig = TypeSignature(own) * 31 + (body ? TypeSignature(*body) : 7);
+    if (sig != d.heardSignature || d.heardStamp == 0) {
+        d.heardSignature = sig;
+        d.heard = HasContactListener3D(own) || (body && HasContactListener3D(*body));
+    }
+    d.heardStamp = stepCount_;
+    return d.heard;
+}
+
 void World3D::CollectPairs() {
-    for (auto& [k, p] : pairs_) p.seen = false;
+    ++stepCount_;
+    for (auto& p : pairs_) p.seen = false;
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -917,6 +961,8 @@ void World3D::CollectPairs() {
         Collider3D* c1 = ColliderAt(m->getBody1(), pt.m_index1);
         if (!c0 || !c1 || c0 == c1 || c0->data_->builtTrigger || c1->data_->builtTrigger) continue;
         if (!LayersCollide(c0->data_->layer, c1->data_->layer)) continue;
+        // Pairs nothing listens to are not kept.
+        if (!Heard(*c0, true) && !Heard(*c1, true)) continue;
         Touch(*c0, *c1, false, m, true);
     }
     // The trigger pass, for every body kind.
@@ -947,6 +993,7 @@ void World3D::CollectPairs() {
             Body3D* own = t->data_->attached.Get();
             if (own && c->data_->attached.Get() == own) return 0;  // parts of one body
             if (!w->LayersCollide(t->data_->layer, c->data_->layer)) return 0;
+            if (!w->Heard(*t, true) && !w->Heard(*c, true)) return 0;
             w->Touch(*t, *c, true, nullptr, true);
             return 0;
         }
@@ -959,28 +1006,41 @@ void World3D::CollectPairs() {
         tester.self = t->data_->object.get();
         world_->contactTest(t->data_->object.get(), tester);
     }
-    std::vector<PairKey> gone;
-    for (auto& [key, p] : pairs_) {
+    for (size_t i = 0; i < pairs_.size();) {
+        PairState& p = pairs_[i];
         if (!p.seen) {
-            QueueEvents(key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit);
-            gone.push_back(key);
-        } else if (p.fresh) {
-            QueueEvents(key, p, p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter);
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, true);
+            ErasePair(i);
+            continue;
+        }
+        if (p.fresh) {
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, true);
             p.fresh = false;
         } else {
-            QueueEvents(key, p, p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay);
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, true);
         }
+        ++i;
     }
-    for (const auto& k : gone) pairs_.erase(k);
 }
 
-void World3D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind) {
+void World3D::ErasePair(size_t i) {
+    pairIndex_.erase(pairs_[i].key);
+    if (i + 1 != pairs_.size()) {
+        pairs_[i] = std::move(pairs_.back());
+        pairIndex_[pairs_[i].key] = uint32_t(i);
+    }
+    pairs_.pop_back();
+}
+
+// Both sides' events for one pair; sides that nothing listens to are skipped.
+void World3D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind, bool inStep) {
     Collider3D* a = p.a.Get();
     Collider3D* b = p.b.Get();
+    bool heard[2] = {a && Heard(*a, inStep), b && Heard(*b, inStep)};
     for (int side = 0; side < 2; ++side) {
         Collider3D* self = side == 0 ? a : b;
         Collider3D* other = side == 0 ? b : a;
-        if (!self) continue;
+        if (!self || !heard[side]) continue;
         Event e;
         e.kind = kind;
         e.key = key;
@@ -1007,23 +1067,28 @@ void World3D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind
 void World3D::QueueExitsOf(Collider3D& c) {
     if (pairs_.empty()) return;
     uint64_t s = c.data_->serial;
-    std::vector<PairKey> gone;
-    for (auto& [key, p] : pairs_)
-        if (key.a == s || key.b == s) gone.push_back(key);
-    std::sort(gone.begin(), gone.end(), [](const PairKey& x, const PairKey& y) {
-        return x.a != y.a ? x.a < y.a : (x.b != y.b ? x.b < y.b : x.trigger < y.trigger);
-    });
     size_t before = events_.size();
-    for (const auto& k : gone) {
-        const PairState& p = pairs_[k];
-        QueueEvents(k, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit);
-        pairs_.erase(k);
+    for (size_t i = 0; i < pairs_.size();) {
+        const PairState& p = pairs_[i];
+        if (p.key.a != s && p.key.b != s) {
+            ++i;
+            continue;
+        }
+        QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, false);
+        ErasePair(i);
     }
+    std::sort(events_.begin() + long(before), events_.end(), [](const Event& x, const Event& y) {
+        if (x.key.a != y.key.a) return x.key.a < y.key.a;
+        if (x.key.b != y.key.b) return x.key.b < y.key.b;
+        if (x.key.trigger != y.key.trigger) return x.key.trigger < y.key.trigger;
+        return x.side < y.side;
+    });
     std::move(events_.begin() + long(before), events_.end(), std::back_inserter(pending_));
     events_.resize(before);
 }
 
 void World3D::Deliver() {
+    if (events_.empty() && pending_.empty()) return;
     std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
         if (x.key.a != y.key.a) return x.key.a < y.key.a;
         if (x.key.b != y.key.b) return x.key.b < y.key.b;
@@ -1046,10 +1111,18 @@ void World3D::DeliverOne(const Event& e) {
     Object* targets[2] = {e.object.Get(), e.bodyObject.Get()};
     for (Object* o : targets) {
         if (!o || !o->ActiveInHierarchy()) continue;
-        std::vector<Ref<Component>> listeners;
-        for (const auto& c : o->Components())
-            if (c->IsActiveAndEnabled() && dynamic_cast<ContactListener3D*>(c.get())) listeners.emplace_back(c.get());
-        for (const auto& r : listeners) {
+        // A snapshot: handlers may add or remove components.
+        Ref<Component> few[8];
+        std::vector<Ref<Component>> many;
+        size_t count = 0;
+        for (const auto& c : o->Components()) {
+            if (!c->IsActiveAndEnabled() || !IsContactListener3D(*c)) continue;
+            if (count < 8) few[count] = Ref<Component>(c.get());
+            else many.emplace_back(c.get());
+            ++count;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const Ref<Component>& r = i < 8 ? few[i] : many[i - 8];
             Component* c = r.Get();
             if (!c || !c->IsActiveAndEnabled()) continue;
             auto* l = dynamic_cast<ContactListener3D*>(c);

@@ -75,6 +75,8 @@ struct ColliderData {
     std::unique_ptr<btCollisionObject> object;  // its own object: body-less or trigger
     ObjectInfo info;
     int childIndex = -1;                     // in its body's shape
+    uint64_t heardStamp = 0, heardSignature = 0;  // the listener check, once per step
+    bool heard = false;
     btTransform childTransform = btTransform::getIdentity();  // in the body's centre-of-mass frame
 };
 
@@ -124,6 +126,7 @@ struct PairKeyHash {
 };
 
 struct PairState {
+    PairKey key;
     Ref<Collider3D> a, b;
     bool trigger = false;
     bool fresh = true;
@@ -198,7 +201,7 @@ private:
     void CopyBack();
     void CollectPairs();
     void Touch(Collider3D& x, Collider3D& y, bool trigger, const btPersistentManifold* m, bool xIsBody0);
-    void QueueEvents(const PairKey& key, const PairState& p, EventKind kind);
+    void QueueEvents(const PairKey& key, const PairState& p, EventKind kind, bool inStep);
     void QueueExitsOf(Collider3D& c);
     void Deliver();
     void DeliverOne(const Event& e);
@@ -219,9 +222,17 @@ private:
     std::vector<uint32_t> freeColliderHandles_;
     bool attachDirty_ = true;
     uint32_t matrix_[32];
-    std::unordered_map<PairKey, PairState, PairKeyHash> pairs_;
+    std::vector<PairState> pairs_;
+    std::unordered_map<PairKey, uint32_t, PairKeyHash> pairIndex_;
+    void ErasePair(size_t i);
+    bool Heard(Collider3D& c, bool inStep);
+    uint64_t stepCount_ = 1;
     std::vector<Event> events_;
     std::vector<Event> pending_;
 };
+
+// Whether an object has a component that listens to 3D contacts (cached per type).
+bool HasContactListener3D(const Object& o);
+bool IsContactListener3D(const Component& c);
 
 }  // namespace engine::physics3d
