@@ -1,12 +1,13 @@
 #include "app/Games.h"
 
 #include "engine/core/Types.h"
+#include "hub/HubTypes.h"
 
 namespace arcade {
 
 void RegisterGames(engine::TypeRegistry& registry) {
-    (void)registry;
     // One line per subsystem, in subsystem order.
+    hub::RegisterHubTypes(registry);
 }
 
 }  // namespace arcade
