@@ -2,12 +2,14 @@
 
 #include "engine/core/Types.h"
 #include "hub/HubTypes.h"
+#include "shared/SharedTypes.h"
 
 namespace arcade {
 
 void RegisterGames(engine::TypeRegistry& registry) {
     // One line per subsystem, in subsystem order.
     hub::RegisterHubTypes(registry);
+    shared::RegisterSharedTypes(registry);
 }
 
 }  // namespace arcade
