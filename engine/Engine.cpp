@@ -2,12 +2,14 @@
 
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 
 void InstallEngine(const EngineOptions& options) {
     Screen::SetSize(options.width, options.height);
     Input::Install();
+    UI::Install();
     // Each module adds its install call here.
 }
 
