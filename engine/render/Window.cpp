@@ -120,7 +120,7 @@ bool IsFullScreen() { return S().fullScreen; }
 Vec4 PictureRect(int dw, int dh) {
     float W = float(Screen::Width()), H = float(Screen::Height());
     float scale = std::min(float(dw) / W, float(dh) / H);
-    float pw = std::floor(W * scale), ph = std::floor(H * scale);
+    float pw = std::min(float(dw), std::round(W * scale)), ph = std::min(float(dh), std::round(H * scale));
     return {std::floor((float(dw) - pw) * 0.5f), std::floor((float(dh) - ph) * 0.5f), pw, ph};
 }
 
@@ -131,13 +131,19 @@ Vec2 ToLogical(const Vec2& p, bool* inside) {
         SDL_GetWindowSize(s.window, &ww, &wh);
         SDL_GL_GetDrawableSize(s.window, &dw, &dh);
     }
+    return MapToLogical(p, {float(ww), float(wh)}, {float(dw), float(dh)}, inside);
+}
+
+Vec2 MapToLogical(const Vec2& p, const Vec2& windowSize, const Vec2& drawableSize, bool* inside) {
     // Window coordinates to drawable pixels (high-DPI), then into the picture.
-    float dx = p.x * float(dw) / float(std::max(1, ww));
-    float dy = float(dh) - p.y * float(dh) / float(std::max(1, wh));
-    Vec4 r = PictureRect(dw, dh);
+    float dw = std::max(1.0f, drawableSize.x), dh = std::max(1.0f, drawableSize.y);
+    float dx = p.x * dw / std::max(1.0f, windowSize.x);
+    float dy = dh - p.y * dh / std::max(1.0f, windowSize.y);
+    Vec4 r = PictureRect(int(dw), int(dh));
     float lx = (dx - r.x) / r.z * float(Screen::Width());
     float ly = (dy - r.y) / r.w * float(Screen::Height());
-    bool in = lx >= 0 && ly >= 0 && lx <= float(Screen::Width()) && ly <= float(Screen::Height());
+    const float e = 0.5f;  // half a pixel of slack at the picture's edges
+    bool in = lx >= -e && ly >= -e && lx <= float(Screen::Width()) + e && ly <= float(Screen::Height()) + e;
     if (inside) *inside = in;
     return {Clamp(lx, 0.0f, float(Screen::Width())), Clamp(ly, 0.0f, float(Screen::Height()))};
 }

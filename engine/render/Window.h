@@ -26,8 +26,11 @@ bool IsFullScreen();
 // The picture inside the drawable (x, y, w, h, lower-left origin, drawable pixels).
 Vec4 PictureRect(int drawableW, int drawableH);
 // A window point (window coordinates from the top-left) in logical pixels from the
-// lower-left; `inside` tells whether it falls on the picture.
+// lower-left; `inside` tells whether it falls on the picture. Points off the picture
+// are clamped to its edge.
 Vec2 ToLogical(const Vec2& windowPoint, bool* inside = nullptr);
+// The same for a window of `windowSize` points whose drawable has `drawableSize` pixels.
+Vec2 MapToLogical(const Vec2& windowPoint, const Vec2& windowSize, const Vec2& drawableSize, bool* inside = nullptr);
 
 // Reads window and input events (frame step 1, before input is sampled).
 void PumpEvents();
