@@ -1,16 +1,27 @@
 #include "engine/Engine.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Render.h"
 #include "engine/ui/UI.h"
 
 namespace engine {
 
-void InstallEngine(const EngineOptions& options) {
+bool InstallEngine(const EngineOptions& options, std::string* error) {
     Screen::SetSize(options.width, options.height);
     Input::Install();
+    Render::Options ro;
+    ro.headless = options.headless;
+    ro.width = options.width;
+    ro.height = options.height;
+    ro.title = options.windowTitle;
+    ro.vsync = options.vsync;
+    ro.generatedDir = options.generatedDir;
+    if (!Render::Install(ro, error)) return false;
     UI::Install();
     // Each module adds its install call here.
+    return true;
 }
 
 }  // namespace engine

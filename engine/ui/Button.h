@@ -3,7 +3,7 @@
 // entries in order, then the listeners added at run time. A button that is not
 // interactable ignores clicks; other components on its object still get them.
 //
-//   "components": [{"type": "Button", "fields": {"targetGraphic": "Canvas/Play:Image",
+//   "components": [{"type": "Button", "fields": {"targetGraphic": "Canvas/Play:UiImage",
 //       "onClick": [{"target": "Menu", "type": "MenuController", "method": "OnPlay"}]}}]
 //   button->onClick.AddListener(this, [this] { Close(); });
 #pragma once

@@ -4,7 +4,6 @@
 
 #include "engine/core/Platform.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiHooks.h"
 
 namespace engine {
 
@@ -71,11 +70,32 @@ void Canvas::Drive() {
     const float w = float(Screen::Width()), h = float(Screen::Height());
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = {w / s, h / s};
-    if (renderMode == CanvasRenderMode::ScreenSpaceCamera && UiHooks::PlaceCameraCanvas(*this)) return;
     Transform& t = transform();
+    if (renderMode == CanvasRenderMode::ScreenSpaceCamera)
+        if (auto cam = DrawingCamera()) {
+            // In front of the camera at the plane distance, filling its view.
+            Transform& ct = cam->transform();
+            float viewHeight = cam->orthographic
+                                   ? cam->OrthographicHeight()
+                                   : 2 * planeDistance * std::tan(cam->fieldOfView * 0.5f * kDeg2Rad);
+            float k = viewHeight / (h / s);
+            t.SetPosition(ct.Position() + ct.Forward() * planeDistance);
+            t.SetRotation(ct.Rotation());
+            t.SetLocalScale({k, k, k});
+            return;
+        }
     if (t.LocalPosition() != Vec3(w / 2, h / 2, 0)) t.SetLocalPosition({w / 2, h / 2, 0});
     if (t.LocalScale() != Vec3(s, s, 1)) t.SetLocalScale({s, s, 1});
     if (t.LocalRotation() != Quat(1, 0, 0, 0)) t.SetLocalRotation(Quat(1, 0, 0, 0));
+}
+
+Ref<Camera> Canvas::DrawingCamera() const {
+    auto root = RootCanvas();
+    if (!root || root->renderMode == CanvasRenderMode::ScreenSpaceOverlay) return {};
+    if (root->worldCamera && root->worldCamera->IsActiveAndEnabled()) return root->worldCamera;
+    // A camera canvas without its camera lies over the screen; a world canvas is seen by the main camera.
+    if (root->renderMode == CanvasRenderMode::ScreenSpaceCamera) return {};
+    return Camera::Main();
 }
 
 const std::vector<Ref<Canvas>>& Canvas::All() {

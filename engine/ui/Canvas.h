@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;  // nested canvases only
-    Ref<Object> worldCamera;       // the camera of a camera or world canvas (none: the main camera)
+    Ref<Camera> worldCamera;       // the camera of a camera or world canvas (none: the main camera)
     float planeDistance = 100;     // camera mode: distance of the canvas plane from the camera
 
     static void Describe(TypeBuilder<Canvas>& t);
@@ -44,6 +45,8 @@ public:
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
+    // The camera that draws this canvas (none for overlay canvases).
+    Ref<Camera> DrawingCamera() const;
     // Sets a root canvas's rectangle and pose from the screen (overlay and camera modes).
     void Drive();
 

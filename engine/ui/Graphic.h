@@ -8,11 +8,28 @@
 #include <optional>
 
 #include "engine/core/Core.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Vertex.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Canvas;
+
+// What a graphic draws: triangles (three vertices each) in its rectangle's local space,
+// with their colours, over one texture.
+struct UiMesh {
+    std::shared_ptr<Texture> texture;
+    std::vector<Vertex2D> vertices;
+};
+
+// A component beside a graphic that changes its triangles before they are drawn (a
+// vertex gradient, letter spacing). Texts give six vertices per character.
+class UiMeshModifier {
+public:
+    virtual ~UiMeshModifier() = default;
+    virtual void EngineModifyMesh(std::vector<Vertex2D>& vertices) = 0;
+};
 
 class Graphic : public Component {
 public:
@@ -37,6 +54,10 @@ public:
     virtual bool HitsScreenPoint(const Vec2& screen) const;
 
     void EngineDumpState(json& fields) const override;
+    // Fills the mesh in local units (the default: the rectangle in the drawn colour).
+    virtual void BuildMesh(UiMesh& mesh) const;
+    // The mesh with the object's enabled mesh modifiers applied.
+    UiMesh FinalMesh() const;
 
 private:
     Color tint_ = Color::White();

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 
@@ -16,7 +18,7 @@ namespace engine {
 class Text : public Graphic {
 public:
     std::string text;
-    std::string font;  // resource path of the font ("" = the default UI font)
+    std::shared_ptr<Font> font;  // none: the default UI font
     int fontSize = 32;
     UiAlign alignment = UiAlign::UpperLeft;
     float lineSpacing = 1;
@@ -31,6 +33,13 @@ public:
 
     std::optional<std::string> EngineShownText() const override { return text; }
     void EngineDumpState(json& fields) const override;
+    void BuildMesh(UiMesh& mesh) const override;
+    // The layout style at a canvas scale (glyphs are rasterised at the drawn size).
+    TextStyle Style(float canvasScale = 1) const;
+
+private:
+    mutable TextGeometry cache_;
+    mutable std::string cacheKey_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Front door of the canvas UI and the widget toolkit.
 //
-//   Canvas (overlay, camera or world) > RectTransform tree > Image, Text, Button, Slider,
+//   Canvas (overlay, camera or world) > RectTransform tree > UiImage, Text, Button, Slider,
 //   CanvasGroup, layout groups, ContentSizeFitter, LayoutElement, ScrollRect, masks;
 //   WidgetSprite, WidgetButton, WidgetLabel for sprite-atlas menus.
 //
@@ -17,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEvents.h"
@@ -26,7 +26,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiHooks.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine::UI {
@@ -35,7 +34,7 @@ namespace engine::UI {
 void Install();
 // Order of the UI pointer events in Stage::PointerEvents; collider events come after.
 constexpr int kPointerEventsOrder = 0;
-// Order of the layout pass in Stage::Render (before drawing).
-constexpr int kLayoutOrder = -100;
+// Order of the layout pass in Stage::Render (after particles, before visibility and drawing).
+constexpr int kLayoutOrder = 10;
 
 }  // namespace engine::UI

@@ -12,7 +12,7 @@ static void RegisterTypes() {
     reg.Add<CanvasScaler>("CanvasScaler");
     reg.Add<CanvasGroup>("CanvasGroup");
     reg.Add<Graphic>("Graphic");
-    reg.Add<Image, Graphic>("Image");
+    reg.Add<UiImage, Graphic>("Image");
     reg.Add<Text, Graphic>("Text");
     reg.Add<Selectable>("Selectable");
     reg.Add<Button, Selectable>("Button");
@@ -28,8 +28,8 @@ static void RegisterTypes() {
     reg.Add<GridLayoutGroup, LayoutGroup>("GridLayoutGroup");
     reg.Add<ContentSizeFitter>("ContentSizeFitter");
     reg.Add<ScrollRect>("ScrollRect");
-    reg.Add<WidgetSprite, Image>("WidgetSprite");
-    reg.Add<WidgetButton, Image>("WidgetButton");
+    reg.Add<WidgetSprite, UiImage>("WidgetSprite");
+    reg.Add<WidgetButton, UiImage>("WidgetButton");
     reg.Add<WidgetLabel, Text>("WidgetLabel");
 }
 
@@ -53,6 +53,8 @@ static void InstallAutomation() {
     });
 }
 
+void InstallDrawing();
+
 void Install() {
     static bool done = false;
     if (done) return;
@@ -64,6 +66,7 @@ void Install() {
         ProcessPointerEvents();
     });
     Systems::Add(Stage::Render, kLayoutOrder, "ui layout", [] { RunLayout(); });
+    InstallDrawing();
 }
 
 }  // namespace engine::UI

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-static std::string AtlasPath(const std::string& atlas, const std::string& name) {
-    if (name.empty()) return {};
-    return atlas.empty() ? name : atlas + "/" + name;
+// A sprite by name in the atlas (or by resource path without one); a missing one is logged.
+static std::shared_ptr<Sprite> Lookup(const std::shared_ptr<SpriteAtlas>& atlas, const std::string& name,
+                                      const Component& who) {
+    if (name.empty()) return nullptr;
+    auto s = atlas ? atlas->GetSprite(name) : LoadSprite(name);
+    if (!s) Log::Warning(who.Describe() + ": no sprite \"" + name + "\"" + (atlas ? " in atlas " + atlas->path : ""));
+    return s;
 }
 
 void WidgetSprite::Describe(TypeBuilder<WidgetSprite>& t) {
@@ -19,7 +23,7 @@ void WidgetSprite::Describe(TypeBuilder<WidgetSprite>& t) {
 
 void WidgetSprite::SetSpriteName(const std::string& name) {
     spriteName = name;
-    SetSprite(AtlasPath(atlas, name));
+    SetSprite(Lookup(atlas, name, *this));
 }
 
 void WidgetSprite::SetAlpha(float a) {
@@ -28,12 +32,12 @@ void WidgetSprite::SetAlpha(float a) {
 }
 
 void WidgetSprite::EngineCreate() {
-    SetSpriteName(spriteName);
+    SetSprite(Lookup(atlas, spriteName, *this));
     SetAlpha(alpha);
 }
 
 void WidgetSprite::EngineDumpState(json& fields) const {
-    Image::EngineDumpState(fields);
+    UiImage::EngineDumpState(fields);
     fields["visible"] = IsVisible();
 }
 
@@ -71,7 +75,12 @@ const std::string& WidgetButton::CurrentSprite() const {
     return normalSprite;
 }
 
-void WidgetButton::Refresh() { SetSprite(AtlasPath(atlas, CurrentSprite())); }
+void WidgetButton::Refresh() {
+    const std::string& name = CurrentSprite();
+    if (name == shown_) return;
+    shown_ = name;
+    SetSprite(Lookup(atlas, name, *this));
+}
 
 void WidgetButton::EnginePointerDown(const PointerEventData&) {
     pressed_ = true;
@@ -96,7 +105,7 @@ void WidgetButton::EngineEnable() { Refresh(); }
 void WidgetButton::EngineDisable() { pressed_ = hovered_ = false; }
 
 void WidgetButton::EngineDumpState(json& fields) const {
-    Image::EngineDumpState(fields);
+    UiImage::EngineDumpState(fields);
     fields["currentSprite"] = CurrentSprite();
     fields["interactableNow"] = IsInteractable();
 }

@@ -8,13 +8,15 @@
 // applied only when the visibility differs (no enable or disable hooks otherwise).
 //
 //   "components": [{"type": "WidgetSprite", "fields": {"atlas": "UI/Menu", "spriteName": "sound-on-128"}}]
+// A name the atlas lacks shows nothing and is logged once.
 //   upBlack->Show(); upBlack->SetAlpha(0.7f);
 //   soundButton->SetSprites("sound-off-128");
 #pragma once
 
 #include <string>
 
-#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
@@ -31,9 +33,9 @@ public:
     void Hide() { SetVisible(false); }
 };
 
-class WidgetSprite : public Widget<Image> {
+class WidgetSprite : public Widget<UiImage> {
 public:
-    std::string atlas;       // resource path of the atlas
+    std::shared_ptr<SpriteAtlas> atlas;
     std::string spriteName;  // the sprite's name in it
     float alpha = 1;
 
@@ -49,14 +51,14 @@ public:
     void EngineDumpState(json& fields) const override;
 };
 
-class WidgetButton : public Widget<Image>,
+class WidgetButton : public Widget<UiImage>,
                      public PointerDownHandler,
                      public PointerUpHandler,
                      public PointerClickHandler,
                      public PointerEnterHandler,
                      public PointerExitHandler {
 public:
-    std::string atlas;
+    std::shared_ptr<SpriteAtlas> atlas;
     std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
     bool isEnabled = true;
     HandlerList onClick;
@@ -84,6 +86,7 @@ public:
 
 private:
     bool pressed_ = false, hovered_ = false;
+    std::string shown_ = "\x01";  // the name last looked up
 };
 
 class WidgetLabel : public Widget<Text> {

@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
-#include "tests/engine/TestSupport.h"
+#include "tests/engine/RenderSupport.h"
 
 namespace enginetest {
 namespace {
@@ -26,11 +26,10 @@ public:
     void EnginePointerExit(const PointerEventData&) override { Recorder::Log().push_back(id + ".exit"); }
 };
 
-class UiTest : public EngineTest {
+class UiTest : public RenderTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        UI::Install();
+        RenderTest::SetUp();
         static bool registered = false;
         if (!registered) {
             registered = true;
@@ -43,7 +42,7 @@ protected:
     }
     void TearDown() override {
         UI::ResetPointerState();
-        EngineTest::TearDown();
+        RenderTest::TearDown();
     }
 
     Ref<Object> MakeCanvas(const std::string& name, int sortingOrder = 0, Ref<Object> parent = {}) {
@@ -65,7 +64,7 @@ protected:
     }
     Ref<Object> MakeImage(const std::string& name, Ref<Object> parent, Vec2 pos, Vec2 size) {
         Ref<Object> o = MakeRect(name, parent, pos, size);
-        o->AddComponent<Image>();
+        o->AddComponent<UiImage>();
         return o;
     }
     // A button whose click pings a recorder named `id` on the same object.
@@ -74,7 +73,7 @@ protected:
         auto rec = o->AddComponent<Recorder>();
         rec->id = id;
         auto b = o->AddComponent<Button>();
-        b->targetGraphic = o->GetComponent<Image>();
+        b->targetGraphic = o->GetComponent<UiImage>();
         HandlerList::Entry e;
         e.target = o;
         e.typeName = "Test.Recorder";
@@ -168,7 +167,7 @@ TEST_F(UiTest, ClickRunsPersistentEntriesThenListenersAndReachesOtherHandlersWhe
     EXPECT_TRUE(Only("A.ping").empty());
     EXPECT_EQ(Only("P.click"), Strings{"P.click"});
     // The disabled colour tints the target image.
-    EXPECT_EQ(btn->object().GetComponent<Image>()->Tint(), btn->disabledColor);
+    EXPECT_EQ(btn->object().GetComponent<UiImage>()->Tint(), btn->disabledColor);
 }
 
 TEST_F(UiTest, AHitOnAChildTextBubblesToTheButton) {
@@ -219,7 +218,7 @@ TEST_F(UiTest, ANonInteractableGroupSilencesItsButtonsAndAlphaMultipliesDown) {
     Ref<Object> inner = MakeRect("Inner", outer, {0, 0}, {1080, 1920});
     inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
     auto btn = MakeButton("A", inner, {0, 0});
-    auto img = btn->object().GetComponent<Image>();
+    auto img = btn->object().GetComponent<UiImage>();
     img->color = Color(1, 1, 1, 0.8f);
     EXPECT_FLOAT_EQ(img->DrawnColor().a, 0.2f);
 
@@ -248,7 +247,7 @@ TEST_F(UiTest, TopmostTargetIsHigherSortOrderThenLaterSibling) {
     Ref<Object> inNested = MakeImage("InNested", nested, {0, 0}, {100, 100});
     EXPECT_EQ(EventSystem::Raycast(Px({0, 0})), inNested);
     // Not a raycast target: the hit falls through.
-    inNested->GetComponent<Image>()->raycastTarget = false;
+    inNested->GetComponent<UiImage>()->raycastTarget = false;
     EXPECT_EQ(EventSystem::Raycast(Px({0, 0})), highLater);
     auto all = EventSystem::RaycastAll(Px({0, 0}));
     ASSERT_EQ(all.size(), 3u);
@@ -453,7 +452,8 @@ TEST_F(UiTest, WidgetsShowOnlyOnChangeAndButtonsShowTheirStateSprite) {
     Ref<Object> canvas = MakeCanvas("Canvas");
     Ref<Object> cover = MakeRect("Cover", canvas, {0, 0}, {100, 100});
     auto sprite = cover->AddComponent<WidgetSprite>();
-    sprite->atlas = "UI/Menu";
+    sprite->atlas = Assets::Load<SpriteAtlas>("UI/Menu");
+    ASSERT_TRUE(sprite->atlas);
     sprite->SetSpriteName("lock");
     auto rec = cover->AddComponent<Recorder>();
     rec->id = "cover";
@@ -465,11 +465,11 @@ TEST_F(UiTest, WidgetsShowOnlyOnChangeAndButtonsShowTheirStateSprite) {
     EXPECT_EQ(Only("cover."), (Strings{"cover.disable", "cover.enable"}));
     sprite->SetAlpha(0.7f);
     EXPECT_FLOAT_EQ(sprite->DrawnColor().a, 0.7f);
-    EXPECT_EQ(sprite->Sprite(), "UI/Menu/lock");
+    EXPECT_EQ(sprite->SpriteName(), "lock");
 
     Ref<Object> bo = MakeRect("Sound", canvas, {300, 0}, {100, 100});
     auto wb = bo->AddComponent<WidgetButton>();
-    wb->atlas = "UI/Menu";
+    wb->atlas = sprite->atlas;
     wb->normalSprite = "sound-on-128";
     wb->pressedSprite = "sound-pressed";
     wb->Refresh();
@@ -487,7 +487,7 @@ TEST_F(UiTest, WidgetsShowOnlyOnChangeAndButtonsShowTheirStateSprite) {
     EXPECT_EQ(Only("sound.ping").size(), 1u);
     EXPECT_TRUE(Automation::IsButtonFor(*bo, "Test.Recorder", "Ping"));
     wb->SetSprites("sound-off-128");
-    EXPECT_EQ(wb->Sprite(), "UI/Menu/sound-off-128");
+    EXPECT_EQ(wb->SpriteName(), "sound-off-128");
     wb->SetIsEnabled(false);
     EXPECT_FALSE(Automation::IsButtonFor(*bo, "Test.Recorder", "Ping"));
     Tap({300, 0});
