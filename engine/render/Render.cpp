@@ -71,17 +71,23 @@ bool Install(const Options& o, std::string* error) {
     if (!o.generatedDir.empty()) Fonts::AddSearchDir(o.generatedDir + "/fonts");
 
     if (!o.headless) {
-        std::string err;
+        // The window opens with the first frame, so that runs that never play a frame
+        // (the validator) need no display.
         Window::Options wo;
         wo.width = o.width;
         wo.height = o.height;
         wo.title = o.title;
         wo.vsync = o.vsync;
-        if (!Window::Open(wo, err)) {
-            if (error) *error = err;
-            Log::Error(err);
-            return false;
-        }
+        Systems::Add(Stage::Input, -20, "window", [wo] {
+            static bool tried = false;
+            if (tried) return;
+            tried = true;
+            std::string err;
+            if (!Window::Open(wo, err)) {
+                Log::Error(err + " (headless runs need no display: --headless)");
+                App::Get().RequestQuit();
+            }
+        });
         Systems::Add(Stage::Input, -10, "window events", [] { Window::PumpEvents(); });
     }
     // Frame step 12: particles, trails, (UI layout at 10..40), visibility, drawing.
@@ -107,10 +113,9 @@ bool Install(const Options& o, std::string* error) {
         return true;
     });
     Automation::AddScreenPointProvider(10, RendererScreenPoint);
-    Systems::AddShutdown("render", [] {
-        Window::Close();
-        gl::DestroyContext();
-    });
+    // The headless context stays until the process ends: tearing the GL driver down
+    // early frees nothing that exit does not, and its own allocations then read as leaks.
+    Systems::AddShutdown("render", [] { Window::Close(); });
     return true;
 }
 

@@ -64,9 +64,9 @@ struct Options {
     bool vsync = true;
     std::string generatedDir;  // the build's generated data (fonts); empty: the build tree's
 };
-// Registers the components and asset loaders, opens the window (unless headless) and
-// joins the frame loop. False (with the reason) when a window was asked for and none
-// can be opened.
+// Registers the components and asset loaders and joins the frame loop. Unless
+// headless, the window opens at the first frame; when it cannot (no display) the
+// error is logged and the app quits.
 bool Install(const Options& options, std::string* error = nullptr);
 bool Headless();
 // Draws the current frame now (offscreen when headless).
