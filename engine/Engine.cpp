@@ -2,12 +2,14 @@
 
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
 void InstallEngine(const EngineOptions& options) {
     Screen::SetSize(options.width, options.height);
     Input::Install();
+    Tweens::Install();
     // Each module adds its install call here.
 }
 
