@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Anim.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
@@ -10,6 +11,7 @@ void InstallEngine(const EngineOptions& options) {
     Screen::SetSize(options.width, options.height);
     Input::Install();
     Tweens::Install();
+    Anim::Install();
     // Each module adds its install call here.
 }
 
