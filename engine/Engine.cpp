@@ -3,6 +3,7 @@
 #include "engine/anim/Anim.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void InstallEngine(const EngineOptions& options) {
     Input::Install();
     Tweens::Install();
     Anim::Install();
+    Services::Install(!options.headless);
     // Each module adds its install call here.
 }
 

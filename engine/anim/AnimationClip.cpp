@@ -248,7 +248,15 @@ void AnimBindings::Sample(size_t index, float t, bool writeDefaults) {
         Tracked* target = gr.target.Get();
         if (!target) continue;
         Vec4 v = values[g];
-        Guarded(std::string("animation"), gr.prop->name.c_str(), [&] { gr.prop->set(*target, v); });
+        auto& world = World::Get();
+        ++world.callbackDepth;
+        try {
+            gr.prop->set(*target, v);
+        } catch (...) {
+            ReportCallbackFailure(dynamic_cast<Component*>(target), "animation of " + gr.prop->name, "set",
+                                  std::current_exception());
+        }
+        --world.callbackDepth;
         gr.lastSet = v;
         gr.hasLast = true;
     }

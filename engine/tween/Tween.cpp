@@ -20,24 +20,39 @@ Component* AsComponent(const Ref<Tracked>& r) { return dynamic_cast<Component*>(
 
 // ---------------------------------------------------------------- one tween
 
+// Runs `f` inside the engine's failure containment; a failure is logged naming the
+// component the tween belongs to, or its object.
+template <class F>
+static bool Contained(const TweenCore& t, const char* which, F&& f) {
+    auto& world = World::Get();
+    ++world.callbackDepth;
+    bool ok = true;
+    try {
+        f();
+    } catch (...) {
+        ok = false;
+        Component* owner = AsComponent(t.target);
+        if (!owner) owner = AsComponent(t.link);
+        std::string who = t.what;
+        if (!owner)
+            if (auto* o = dynamic_cast<Object*>(t.target.Get())) who = o->Name() + " (" + t.what + ")";
+        ReportCallbackFailure(owner, who, which, std::current_exception());
+    }
+    --world.callbackDepth;
+    return ok;
+}
+
 void TweenCore::Fire(const std::function<void()>& fn, const char* which) {
     if (!fn) return;
     std::function<void()> call = fn;  // the callback may replace the tween's own copy
-    Component* owner = AsComponent(target);
-    if (!owner) owner = AsComponent(link);
-    if (owner) Guarded(owner, which, call);
-    else Guarded(what, which, call);
+    Contained(*this, which, call);
 }
 
 // Value work (getters and setters) that fails kills the tween without callbacks, so a
 // broken tween is reported once rather than every frame.
 template <class F>
 static bool Work(TweenCore& t, F&& f) {
-    bool ok;
-    Component* owner = AsComponent(t.target);
-    if (!owner) owner = AsComponent(t.link);
-    if (owner) ok = Guarded(owner, "tween", f);
-    else ok = Guarded(t.what, "tween", f);
+    bool ok = Contained(t, "tween", f);
     if (!ok) t.KillNow(true);
     return ok;
 }
