@@ -182,6 +182,8 @@ void App::Reset() {
     Invokes::Clear();
     world.ProcessDestroys();
     world.CollectGarbage();
+    Assets::ClearCache();
+    world.CollectGarbage();
     TimeControl::Reset();
     ResetEngineWideSettings();
     frame_ = 0;

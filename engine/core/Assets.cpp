@@ -78,7 +78,9 @@ struct State {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
 };
 State& S() {
-    World::Get();  // constructed first, so it outlives the cached templates
+    // Constructed first, so that they outlive the cached templates at exit.
+    World::Get();
+    detail::Slots();
     static State s;
     return s;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Fields.h"
+
 namespace engine {
 
 const char* OrientationName(Orientation o) {
@@ -34,21 +36,22 @@ void ResetEngineWideSettings() {
     s.antiAliasing = d.antiAliasing;
 }
 
-static nlohmann::json ColorJson(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 nlohmann::json SettingsToJson() {
     const auto& s = Settings();
     return {
-        {"timeScale", s.timeScale},
-        {"fixedStep", s.fixedStep},
-        {"longestFrame", s.longestFrame},
+        {"timeScale", JsonFloat(s.timeScale)},
+        {"fixedStep", JsonFloat(s.fixedStep)},
+        {"longestFrame", JsonFloat(s.longestFrame)},
         {"targetFrameRate", s.targetFrameRate},
-        {"gravity2d", {s.gravity2d.x, s.gravity2d.y}},
-        {"gravity3d", {s.gravity3d.x, s.gravity3d.y, s.gravity3d.z}},
-        {"listenerVolume", s.listenerVolume},
+        {"gravity2d", JsonVec(s.gravity2d)},
+        {"gravity3d", JsonVec(s.gravity3d)},
+        {"listenerVolume", JsonFloat(s.listenerVolume)},
         {"listenerPaused", s.listenerPaused},
-        {"fog", {{"enabled", s.fog.enabled}, {"color", ColorJson(s.fog.color)}, {"start", s.fog.start}, {"end", s.fog.end}}},
-        {"ambient", {{"color", ColorJson(s.ambient.color)}, {"intensity", s.ambient.intensity}}},
+        {"fog",
+         {{"enabled", s.fog.enabled}, {"color", JsonColor(s.fog.color)}, {"start", JsonFloat(s.fog.start)},
+          {"end", JsonFloat(s.fog.end)}}},
+        {"ambient", {{"color", JsonColor(s.ambient.color)}, {"intensity", JsonFloat(s.ambient.intensity)}}},
         {"antiAliasing", s.antiAliasing},
         {"orientation", OrientationName(s.orientation)},
         {"sleepNever", s.sleepNever},

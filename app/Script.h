@@ -1,0 +1,44 @@
+// The automation script: one command a line, parsed completely before the run starts
+// (a bad line is exit code 2 before any frame runs).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace arcade {
+
+enum class CmdKind {
+    Wait, Frames, Tap, Press, Move, Release, Drag, Swipe, Key, KeyDown, KeyUp, Click,
+    Tilt, Focus, Service, Ad, PrefSet, Until, Expect, Monkey, Dump
+};
+
+struct Condition {
+    enum Kind { Scene, Pref, PrefExists, Active, Inactive, Text, Log, Event } kind = Scene;
+    std::string subject;  // scene name, key, path, log text or event kind
+    std::string op;       // == != < <= > >= contains
+    std::string value;
+    bool valueQuoted = false;
+    bool hasValue = false;
+};
+
+struct Command {
+    int line = 0;
+    std::string text;  // the line as written
+    CmdKind kind = CmdKind::Wait;
+    std::vector<double> nums;
+    std::vector<std::string> words;  // keys, targets, service arguments ...
+    Condition cond;
+    double timeout = 30.0;
+};
+
+// True for the commands that run frames.
+bool Advances(CmdKind k);
+
+// Parses a whole script; false with "line N: why" on the first bad line.
+bool ParseScript(const std::string& text, std::vector<Command>& out, std::string& error);
+
+// Splits a line into words: double-quoted strings with \" \\ \n escapes, # comments.
+// `quoted` tells which words were quoted. False on an unterminated string.
+bool Tokenize(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted);
+
+}  // namespace arcade
