@@ -33,6 +33,8 @@
 //   is dropped silently: no callback runs. Callbacks that use a component should link
 //   the tween to it (SetLink), so that they never run after it is gone.
 // - Several tweens may move one property at once; the last one to write wins.
+// - A tween with neither a target nor a link outlives scene loads, like any other
+//   engine-wide state; give tweens of scene objects their object or component.
 #pragma once
 
 #include <algorithm>
