@@ -154,7 +154,7 @@ TEST_F(Tweening, KillByTargetAndKillAll) {
     Tweens::MoveX(obj, 5, 1).OnKill([&] { ++kills; });
     Tweens::MoveY(obj, 5, 1).OnKill([&] { ++kills; });
     Tween keep = Tweens::MoveX(other, 5, 1);
-    Tween call = Tweens::DelayedCall(0.5f, [this] { calls.push_back("called"); });
+    Tweens::DelayedCall(0.5f, [this] { calls.push_back("called"); });
     Seconds(0.1);
     EXPECT_TRUE(Tweens::IsTweening(obj));
     EXPECT_TRUE(Tweens::IsTweening(obj->transform()));
