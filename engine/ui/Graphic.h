@@ -41,7 +41,7 @@ public:
     const Color& GetColor() const { return color; }
     void SetColor(const Color& c) { color = c; }
     float Alpha() const { return color.a; }
-    void SetAlpha(float a) { color.a = a; }
+    virtual void SetAlpha(float a) { color.a = a; }
     // Set by a selectable's colour transition; multiplies the colour when drawn.
     const Color& Tint() const { return tint_; }
     void SetTint(const Color& c) { tint_ = c; }

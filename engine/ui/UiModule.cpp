@@ -1,4 +1,5 @@
 // Registration of the UI types, the frame-loop stages and the automation hooks.
+#include "engine/anim/AnimProperty.h"
 #include "engine/app/App.h"
 #include "engine/ui/UI.h"
 
@@ -53,6 +54,23 @@ static void InstallAutomation() {
     });
 }
 
+// What animation clips can move on UI elements ("color.a", "fillAmount", "anchoredPosition.x";
+// the rectangle's scale is the transform's).
+static void AddAnimProperties() {
+    auto color = [](Graphic& g) { return g.color.ToVec4(); };
+    auto setColor = [](Graphic& g, const Vec4& v) { g.SetColor({v.x, v.y, v.z, v.w}); };
+    AnimProperties::AddVector<UiImage>("color", "rgba", color, setColor);
+    AnimProperties::AddVector<Text>("color", "rgba", color, setColor);
+    AnimProperties::AddFloat<UiImage>("fillAmount", [](UiImage& i) { return i.fillAmount; },
+                                      [](UiImage& i, float v) { i.SetFillAmount(v); });
+    AnimProperties::AddVector<RectTransform>(
+        "anchoredPosition", "xy", [](RectTransform& r) { return Vec4(r.AnchoredPosition(), 0, 0); },
+        [](RectTransform& r, const Vec4& v) { r.SetAnchoredPosition({v.x, v.y}); });
+    AnimProperties::AddVector<RectTransform>(
+        "sizeDelta", "xy", [](RectTransform& r) { return Vec4(r.sizeDelta, 0, 0); },
+        [](RectTransform& r, const Vec4& v) { r.sizeDelta = {v.x, v.y}; });
+}
+
 void InstallDrawing();
 
 void Install() {
@@ -60,6 +78,7 @@ void Install() {
     if (done) return;
     done = true;
     RegisterTypes();
+    AddAnimProperties();
     InstallAutomation();
     Systems::Add(Stage::PointerEvents, kPointerEventsOrder, "ui events", [] {
         RunLayout();

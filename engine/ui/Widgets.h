@@ -45,7 +45,7 @@ public:
     const std::string& SpriteName() const { return spriteName; }
     void SetSpriteName(const std::string& name);
     float GetAlpha() const { return alpha; }
-    void SetAlpha(float a);
+    void SetAlpha(float a) override;
 
     void EngineCreate() override;
     void EngineDumpState(json& fields) const override;

@@ -4,6 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/Services.h"
+#include "engine/tween/Tween.h"
+#include "tests/engine/MotionProbe.h"
 
 namespace enginetest {
 
@@ -39,6 +42,7 @@ void RegisterTestTypes() {
     auto scope = Types().Owner(90, "enginetest");
     Types().Add<Recorder>("Test.Recorder");
     Types().Add<Counter>("Test.Counter");
+    Types().Add<MotionProbe>("Test.MotionProbe");
 }
 
 static std::string TempDir() {
@@ -55,6 +59,8 @@ void EngineTest::SetUp() {
     Log::SetCapture(true);
     Log::ClearCaptured();
     ClearRecordedEvents();
+    Tweens::Clear();
+    Services::ResetStandIns();
     Recorder::Log().clear();
     SeedGlobalRandom(0);
     AppConfig cfg;

@@ -496,3 +496,28 @@ TEST_F(UiTest, WidgetsShowOnlyOnChangeAndButtonsShowTheirStateSprite) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(UiTest, TweenShortcutsMoveTheUiViews) {
+    Ref<Object> canvas = MakeCanvas("Canvas");
+    Ref<Object> panel = MakeImage("Panel", canvas, {-300, 0}, {100, 100});
+    auto rt = RectTransform::Of(*panel);
+    auto group = panel->AddComponent<CanvasGroup>();
+    auto img = panel->GetComponent<UiImage>();
+    img->type = ImageType::Filled;
+    Tweens::AnchorPosX(*rt, 0, 1).SetEase(Ease::Linear);
+    Tweens::Fade(*group, 0, 1).SetEase(Ease::Linear);
+    Tweens::FillAmount(*img, 0.5f, 1).SetEase(Ease::Linear);
+    Tweens::Fade(*img, 0.2f, 1).SetEase(Ease::Linear);
+    Frames(61);
+    EXPECT_NEAR(rt->AnchoredPosition().x, 0, 1e-3);
+    EXPECT_NEAR(panel->transform().LocalPosition().x, 0, 1e-3);
+    EXPECT_NEAR(group->alpha, 0, 1e-4);
+    EXPECT_NEAR(img->fillAmount, 0.5f, 1e-4);
+    EXPECT_NEAR(img->color.a, 0.2f, 1e-4);
+}
+
+}  // namespace
+}  // namespace enginetest
