@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Services.h"
@@ -55,7 +56,13 @@ void EngineTest::SetUp() {
     RegisterTestTypes();
     App::Get().Reset();
     Input::Reset();
-    Input::Install();
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        EngineOptions eo;
+        eo.headless = true;
+        InstallEngine(eo);
+    }
     Log::SetCapture(true);
     Log::ClearCaptured();
     ClearRecordedEvents();
