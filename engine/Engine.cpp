@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Anim.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
@@ -9,12 +10,6 @@
 #include "engine/ui/UI.h"
 
 namespace engine {
-
-// Declared here rather than through engine/anim/Anim.h: the animation module's WrapMode
-// and the renderer's WrapMode share a name, so their headers cannot meet in one file.
-namespace Anim {
-void Install();
-}
 
 bool InstallEngine(const EngineOptions& options, std::string* error) {
     Screen::SetSize(options.width, options.height);

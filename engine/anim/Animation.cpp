@@ -105,7 +105,7 @@ void Animation::Step(float dt) {
     time_ += std::max(0.0f, dt);
     const bool fromStart = fromStart_;
     fromStart_ = false;
-    bool ends = c->wrap == WrapMode::Once && time_ >= c->length;
+    bool ends = c->wrap == ClipWrapMode::Once && time_ >= c->length;
     if (ends) time_ = c->length;
     ForEachClipWindow(*c, prev, time_, fromStart, [&](float a, float b, bool inclusive) {
         return FireClipEvents(*c, a, b, inclusive, object(), alive);

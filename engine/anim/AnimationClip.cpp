@@ -15,13 +15,13 @@ namespace engine {
 float AnimationClip::WrapTime(float t) const {
     if (length <= 0) return 0;
     switch (wrap) {
-        case WrapMode::Once:
-        case WrapMode::ClampForever: return std::clamp(t, 0.0f, length);
-        case WrapMode::Loop: {
+        case ClipWrapMode::Once:
+        case ClipWrapMode::ClampForever: return std::clamp(t, 0.0f, length);
+        case ClipWrapMode::Loop: {
             float r = std::fmod(t, length);
             return r < 0 ? r + length : r;
         }
-        case WrapMode::PingPong: return PingPong(t, length);
+        case ClipWrapMode::PingPong: return PingPong(t, length);
     }
     return t;
 }
@@ -42,10 +42,10 @@ bool AnimationClip::FromJson(const json& j, AnimationClip& out, std::string& err
         return false;
     }
     std::string wrap = j.value("wrap", std::string("once"));
-    if (wrap == "once") out.wrap = WrapMode::Once;
-    else if (wrap == "loop") out.wrap = WrapMode::Loop;
-    else if (wrap == "pingPong") out.wrap = WrapMode::PingPong;
-    else if (wrap == "clampForever") out.wrap = WrapMode::ClampForever;
+    if (wrap == "once") out.wrap = ClipWrapMode::Once;
+    else if (wrap == "loop") out.wrap = ClipWrapMode::Loop;
+    else if (wrap == "pingPong") out.wrap = ClipWrapMode::PingPong;
+    else if (wrap == "clampForever") out.wrap = ClipWrapMode::ClampForever;
     else {
         error = "unknown wrap mode \"" + wrap + "\"";
         return false;
@@ -302,7 +302,7 @@ void ForEachClipWindow(const AnimationClip& clip, float prev, float now, bool fr
         float a = std::max(prev, float(k) * L) - float(k) * L;
         float b = std::min(now, float(k + 1) * L) - float(k) * L;
         bool inclusive = (k == k0 && fromStart) || k > k0;
-        if (clip.wrap == WrapMode::PingPong && (k % 2 != 0)) {
+        if (clip.wrap == ClipWrapMode::PingPong && (k % 2 != 0)) {
             // A backward half: clip time runs from L - a down to L - b.
             float hi = L - a, lo = L - b;
             if (!fn(lo, hi, inclusive || k > k0)) return;

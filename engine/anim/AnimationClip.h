@@ -28,7 +28,7 @@
 
 namespace engine {
 
-enum class WrapMode { Once, Loop, PingPong, ClampForever };
+enum class ClipWrapMode { Once, Loop, PingPong, ClampForever };
 
 struct AnimationEvent {
     float time = 0;
@@ -46,11 +46,11 @@ struct ClipCurve {
 class AnimationClip : public Asset {
 public:
     float length = 0;
-    WrapMode wrap = WrapMode::Once;
+    ClipWrapMode wrap = ClipWrapMode::Once;
     std::vector<ClipCurve> curves;
     std::vector<AnimationEvent> events;  // sorted by time
 
-    bool Looping() const { return wrap == WrapMode::Loop || wrap == WrapMode::PingPong; }
+    bool Looping() const { return wrap == ClipWrapMode::Loop || wrap == ClipWrapMode::PingPong; }
     // Clip time for a playhead time (wrapped or held by the wrap mode).
     float WrapTime(float t) const;
 

@@ -372,7 +372,7 @@ void Animator::Step(float dt) {
     float t = time_;
     if (cur.clip) {
         float L = cur.clip->length;
-        if (cur.clip->wrap == WrapMode::PingPong) t = cur.clip->WrapTime(time_);
+        if (cur.clip->wrap == ClipWrapMode::PingPong) t = cur.clip->WrapTime(time_);
         else if (cur.Looping()) t = L > 0 ? std::fmod(time_, L) : 0;
         else t = std::min(time_, L);
     }
