@@ -404,6 +404,26 @@ bool ReadScript(const std::string& where, std::string& text, std::string& error)
     return true;
 }
 
+// Builds every scene of the index and every template, without running them.
+int Validate() {
+    size_t errors = 0;
+    for (const auto& name : SceneFiles::AllSceneNames()) {
+        auto file = SceneFiles::SceneFile(name);
+        auto r = SceneFiles::BuildFile(*file, false);
+        errors += r.errors.size() + (r.ok || !r.errors.empty() ? 0 : 1);
+        for (Object* o : r.roots) World::Get().DestroyNow(*o);
+    }
+    for (const auto& file : SceneFiles::AllTemplateFiles()) {
+        auto r = SceneFiles::BuildFile(file, true, 0);
+        errors += r.errors.size() + (r.ok || !r.errors.empty() ? 0 : 1);
+        for (Object* o : r.roots) World::Get().DestroyNow(*o);
+    }
+    World::Get().CollectGarbage();
+    std::cerr << "validate: " << SceneFiles::AllSceneNames().size() << " scenes, "
+              << SceneFiles::AllTemplateFiles().size() << " templates, " << errors << " errors\n";
+    return errors == 0 ? kExitOk : kExitEngine;
+}
+
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -467,7 +487,11 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     eo.headless = opt.headless;
     eo.width = opt.width;
     eo.height = opt.height;
-    InstallEngine(eo);
+    if (!InstallEngine(eo, &error)) {
+        std::cerr << "pocket-arcade: " << error << "\n";
+        if (!tempDir.empty()) fs::remove_all(tempDir);
+        return kExitEngine;
+    }
     Automation::SetDrawEveryFrame(opt.bench);
     registerTypes(Types());
 
@@ -482,6 +506,13 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         std::cerr << "pocket-arcade: " << error << "\n";
         if (!tempDir.empty()) fs::remove_all(tempDir);
         return kExitEngine;
+    }
+
+    if (opt.validate) {
+        int code = Validate();
+        app.Shutdown();
+        if (!tempDir.empty()) fs::remove_all(tempDir);
+        return code;
     }
 
     Driver d(opt);
@@ -515,6 +546,15 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     int64_t framesRun = app.Frame();
     double lastTime = Time::RealTime();
     app.Shutdown();
+
+    if (opt.failOnLogError && d.exitCode == kExitOk && Log::ErrorCount() > 0) {
+        for (const auto& e : Log::Captured())
+            if (e.level == LogLevel::Error) {
+                std::cerr << "pocket-arcade: an error was logged: " << e.message << "\n";
+                break;
+            }
+        d.exitCode = kExitCheck;
+    }
 
     json bench = nullptr;
     if (opt.bench) {

@@ -1,12 +1,15 @@
 #include "app/Games.h"
 
 #include "engine/core/Types.h"
+#include "hub/HubTypes.h"
+#include "shared/SharedTypes.h"
 
 namespace arcade {
 
 void RegisterGames(engine::TypeRegistry& registry) {
-    (void)registry;
     // One line per subsystem, in subsystem order.
+    hub::RegisterHubTypes(registry);
+    shared::RegisterSharedTypes(registry);
 }
 
 }  // namespace arcade

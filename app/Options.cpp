@@ -43,6 +43,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.headless = true;
         } else if (a == "--bench") {
             o.bench = true;
+        } else if (a == "--validate") {
+            o.validate = true;
+        } else if (a == "--fail-on-log-error") {
+            o.failOnLogError = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--dt") {
@@ -146,6 +150,10 @@ Options:
   --screenshot FILE   write a PNG of the last frame (headless too)
   --log FILE          also write every log line to FILE
   --bench             frame-cost figures at exit (one line on standard error)
+  --validate          load every scene and template under --assets, report every unknown
+                      type, field, method binding, reference and asset, and exit
+                      (0 when clean, 3 otherwise)
+  --fail-on-log-error exit 1 at the end when any error was logged
   --platform KIND     desktop, android or iphone: the platform the games see
   --version           print the version
   --help              this text

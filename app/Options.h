@@ -25,6 +25,8 @@ struct Options {
     std::string screenshot;
     std::string logFile;
     bool bench = false;
+    bool validate = false;          // check every scene and template, then exit
+    bool failOnLogError = false;    // exit 1 when any error was logged (smoke tests)
     std::string platform = "desktop";
     bool help = false;
     bool version = false;

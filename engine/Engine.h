@@ -12,8 +12,10 @@ struct EngineOptions {
     bool audio = true;                // headless audio renders to a loopback device
     bool vsync = true;
     std::string windowTitle = "pocket-arcade";
+    std::string generatedDir;         // the build's generated data (fonts); empty: the build tree's
 };
 
-void InstallEngine(const EngineOptions& options);
+// False (with the reason) when a module cannot start, such as a window without a display.
+bool InstallEngine(const EngineOptions& options, std::string* error = nullptr);
 
 }  // namespace engine

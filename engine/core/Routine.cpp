@@ -204,13 +204,13 @@ void ResumeFramePass() {
     });
 }
 
-void ResumeEndOfFrame() {
-    // Only those already waiting when the pass begins; new waits go to the next frame.
+// Resumes the routines already waiting on `kind` when the pass begins; waits begun during
+// the pass belong to the next one.
+static void ResumeWaitingOn(WaitKind kind) {
     auto& s = S();
     std::vector<uint64_t> waiting;
     for (uint64_t id : s.order)
-        if (Rec* r = Find(id); r && r->h && !r->dead && r->h.promise().wait.kind == WaitKind::EndOfFrame)
-            waiting.push_back(id);
+        if (Rec* r = Find(id); r && r->h && !r->dead && r->h.promise().wait.kind == kind) waiting.push_back(id);
     for (uint64_t id : waiting) {
         Rec* r = Find(id);
         if (!r || r->dead || r->running) continue;
@@ -223,23 +223,8 @@ void ResumeEndOfFrame() {
     CompactOrder();
 }
 
-void ResumePhysicsStep() {
-    auto& s = S();
-    std::vector<uint64_t> waiting;
-    for (uint64_t id : s.order)
-        if (Rec* r = Find(id); r && r->h && !r->dead && r->h.promise().wait.kind == WaitKind::PhysicsStep)
-            waiting.push_back(id);
-    for (uint64_t id : waiting) {
-        Rec* r = Find(id);
-        if (!r || r->dead || r->running) continue;
-        if (!r->owner) {
-            Kill(r);
-            continue;
-        }
-        Resume(r);
-    }
-    CompactOrder();
-}
+void ResumeEndOfFrame() { ResumeWaitingOn(WaitKind::EndOfFrame); }
+void ResumePhysicsStep() { ResumeWaitingOn(WaitKind::PhysicsStep); }
 
 void StopAll(Component* owner) {
     auto& s = S();

@@ -428,32 +428,53 @@ int IndexOf(const std::string& name) {
     return it == n.end() ? -1 : int(it - n.begin());
 }
 
-bool ReadIndex(std::string& error) {
+// Reads one index file: scene files relative to data/scenes, and folders ("stair-hop/")
+// whose own index.json lists their scenes in order (a folder that does not exist yet is
+// skipped, so the top index can name every subsystem from the start).
+static bool ReadIndexFile(const std::string& folder, std::string& error, int depth) {
     auto& s = S();
-    s.files.clear();
-    s.names.clear();
-    std::string file = Assets::DataDir() + "/scenes/index.json";
+    std::string file = Assets::DataDir() + "/scenes/" + (folder.empty() ? "" : folder + "/") + "index.json";
     std::ifstream in(file);
     if (!in) {
+        if (!folder.empty()) return true;
         error = file + ": cannot be read";
         return false;
     }
     json doc = json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_array()) {
-        error = file + ": must be a JSON list of scene files";
+        error = file + ": must be a JSON list of scene files and folders";
         return false;
     }
     for (const auto& e : doc) {
-        if (!e.is_string() || !Assets::IsSafePath(e.get<std::string>())) {
+        std::string rel = e.is_string() ? e.get<std::string>() : std::string();
+        bool isFolder = !rel.empty() && rel.back() == '/';
+        if (isFolder) rel.pop_back();
+        if (!Assets::IsSafePath(rel)) {
             error = file + ": bad entry " + e.dump();
             return false;
         }
-        std::string rel = e.get<std::string>();
-        s.files.push_back(rel);
+        if (!folder.empty()) rel = folder + "/" + rel;
+        if (isFolder) {
+            if (depth > 4 || !ReadIndexFile(rel, error, depth + 1)) return false;
+            continue;
+        }
         auto slash = rel.rfind('/');
-        s.names.push_back(slash == std::string::npos ? rel : rel.substr(slash + 1));
+        std::string name = slash == std::string::npos ? rel : rel.substr(slash + 1);
+        if (std::find(s.names.begin(), s.names.end(), name) != s.names.end()) {
+            error = file + ": scene " + name + " is listed twice";
+            return false;
+        }
+        s.files.push_back(rel);
+        s.names.push_back(name);
     }
     return true;
+}
+
+bool ReadIndex(std::string& error) {
+    auto& s = S();
+    s.files.clear();
+    s.names.clear();
+    return ReadIndexFile("", error, 0);
 }
 
 bool HasPending() { return S().pending.has_value(); }

@@ -1,5 +1,6 @@
-// Scenes: an ordered list of scene descriptions (data/scenes/index.json) loaded by name
-// or build index. Every load is deferred to the end of the current frame; a later
+// Scenes: an ordered list of scene descriptions loaded by name or build index. The list
+// is data/scenes/index.json: scene files ("hub/StartScene", without ".json") and folders
+// ("stair-hop/") whose own index.json lists that subsystem's scenes in order. Every load is deferred to the end of the current frame; a later
 // request in the same frame replaces an earlier one. Objects kept across scenes and
 // static fields are untouched by a load.
 //

@@ -806,7 +806,9 @@ static Object* CloneTreeRec(World& w, const Object& src, RemapContext& remap,
 Object* World::CloneDetached(const Object& source, RemapContext& remap, bool intoTemplate) {
     std::vector<std::pair<Component*, const Component*>> comps;
     Object* root = CloneTreeRec(*this, source, remap, comps, intoTemplate);
-    for (auto& [dst, src] : comps) {
+    for (auto& pair : comps) {
+        Component* dst = pair.first;
+        const Component* src = pair.second;
         for (const FieldInfo* f : dst->Type().AllFields()) {
             try {
                 f->copy(*dst, *src, remap);

@@ -101,10 +101,10 @@ private:
 
 void ReportCallbackFailure(const Component* c, const std::string& who, const char* what, std::exception_ptr e);
 
-// Runs `f` as one engine callback: a failure is logged with the component's names and
-// contained; the engine goes on with the next callback.
+// Runs `f` as one engine callback: a failure is logged with the component's names (or
+// `who`) and contained; the engine goes on with the next callback.
 template <class F>
-bool Guarded(const Component* c, const char* what, F&& f) {
+bool GuardedCall(const Component* c, const std::string& who, const char* what, F&& f) {
     auto& w = World::Get();
     ++w.callbackDepth;
     bool ok = true;
@@ -112,24 +112,18 @@ bool Guarded(const Component* c, const char* what, F&& f) {
         f();
     } catch (...) {
         ok = false;
-        ReportCallbackFailure(c, {}, what, std::current_exception());
+        ReportCallbackFailure(c, who, what, std::current_exception());
     }
     --w.callbackDepth;
     return ok;
 }
 template <class F>
+bool Guarded(const Component* c, const char* what, F&& f) {
+    return GuardedCall(c, {}, what, std::forward<F>(f));
+}
+template <class F>
 bool Guarded(const std::string& who, const char* what, F&& f) {
-    auto& w = World::Get();
-    ++w.callbackDepth;
-    bool ok = true;
-    try {
-        f();
-    } catch (...) {
-        ok = false;
-        ReportCallbackFailure(nullptr, who, what, std::current_exception());
-    }
-    --w.callbackDepth;
-    return ok;
+    return GuardedCall(nullptr, who, what, std::forward<F>(f));
 }
 
 }  // namespace engine

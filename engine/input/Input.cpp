@@ -62,8 +62,22 @@ State& S() {
     return s;
 }
 
-// Applies one event; false when it must wait for the next frame (a release in the
-// frame of its own press).
+// A press or release of a button; false when it must wait for the next frame (a release
+// in the frame of its own press, or a press in the frame of a release).
+bool ApplyButton(Button& b, bool down) {
+    if (down) {
+        if (b.up) return false;
+        if (!b.held) b.held = b.down = true;
+    } else {
+        if (!b.held) return true;
+        if (b.down) return false;
+        b.held = false;
+        b.up = true;
+    }
+    return true;
+}
+
+// Applies one event; false when it must wait for the next frame.
 bool Apply(State& s, const Event& e) {
     switch (e.kind) {
         case Ev::PointerDown:
@@ -76,10 +90,7 @@ bool Apply(State& s, const Event& e) {
             s.pointerPos = e.pos;
             return true;
         case Ev::PointerMove:
-            if (s.pointer.down || s.pointer.up) {
-                // Keep the press frame's position; later moves arrive next frame.
-                if (s.pointer.up) return false;
-            }
+            if (s.pointer.up) return false;  // after a release, moves belong to the next frame
             if (s.pointerPos != e.pos) s.pointerMoved = true;
             s.pointerPos = e.pos;
             return true;
@@ -90,33 +101,9 @@ bool Apply(State& s, const Event& e) {
             s.pointer.up = true;
             return true;
         case Ev::MouseDown:
-        case Ev::MouseUp: {
-            Button& b = s.mouse[size_t(e.code)];
-            if (e.kind == Ev::MouseDown) {
-                if (b.up) return false;
-                if (!b.held) b.held = b.down = true;
-            } else {
-                if (!b.held) return true;
-                if (b.down) return false;
-                b.held = false;
-                b.up = true;
-            }
-            return true;
-        }
+        case Ev::MouseUp: return ApplyButton(s.mouse[size_t(e.code)], e.kind == Ev::MouseDown);
         case Ev::KeyDown:
-        case Ev::KeyUp: {
-            Button& b = s.keys[size_t(e.code)];
-            if (e.kind == Ev::KeyDown) {
-                if (b.up) return false;
-                if (!b.held) b.held = b.down = true;
-            } else {
-                if (!b.held) return true;
-                if (b.down) return false;
-                b.held = false;
-                b.up = true;
-            }
-            return true;
-        }
+        case Ev::KeyUp: return ApplyButton(s.keys[size_t(e.code)], e.kind == Ev::KeyDown);
     }
     return true;
 }

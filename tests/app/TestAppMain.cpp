@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "hub/HubTypes.h"
 #include "tests/engine/TestSupport.h"
 
 namespace enginetest {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     return arcade::RunMain(argc, argv, [](engine::TypeRegistry& reg) {
         using namespace enginetest;
         RegisterTestTypes();
+        hub::RegisterHubTypes(reg);
         auto s = reg.Owner(90);
         reg.Add<TestButton>("Test.Button");
         reg.Add<TestLabel>("Test.Label");

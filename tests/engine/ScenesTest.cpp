@@ -174,6 +174,35 @@ TEST_F(Scenes_, InactiveCloneRunsCreationOnlyWhenFirstActivatedAndParentIsSetBef
     EXPECT_NE(copy.Get(), rc.Get());
 }
 
+TEST_F(Scenes_, BrokenSceneDataIsReportedWithoutACrash) {
+    struct Case {
+        const char* json;
+        bool fatal;  // the scene cannot be loaded at all
+    } cases[] = {
+        {R"([])", true},
+        {R"({"objects": 3})", true},
+        {R"({"owner": 90, "objects": [3]})", false},
+        {R"({"owner": 90, "objects": [{"components": [{"fields": {}}]}]})", true},
+        {R"({"owner": 90, "objects": [{"components": [{"type": "NoSuchType"}]}]})", true},
+        {R"({"owner": 90, "objects": [{"components": [{"type": "Test.Counter", "fields": {"value": "x", "target": 5}}]}]})", false},
+        {R"({"owner": 90, "objects": [{"components": [{"type": "Test.Counter", "fields": {"target": "Nowhere/At/All"}}]}]})", false},
+        {R"({"owner": 90, "objects": [{"components": [{"type": "Test.Counter", "fields": {"list": {"a": 1}}}]}]})", false},
+        {R"({"owner": 90, "objects": [{"template": "NoSuchTemplate"}]})", true},
+        {R"({"owner": 90, "objects": [{"template": "../Widget"}]})", true},
+        {R"({"owner": 90, "objects": [{"name": "X", "children": 7, "position": [1, 2]}]})", false},
+        {R"({"owner": 90, "objects": [{"name": "X", "bogus": 1, "scale": "big"}]})", false},
+        {R"({"owner": 90, "objects": [{"template": "Widget", "set": {"Nope:Test.Recorder": {"id": "x"}}}]})", false},
+        {R"({"owner": 90, "objects": [{"name": "O", "components": [{"type": "Test.Button"}]}]})", true},
+    };
+    for (const auto& c : cases) {
+        auto doc = nlohmann::json::parse(c.json);
+        auto r = SceneFiles::Build(doc, "broken.json", false, 0);
+        EXPECT_FALSE(r.errors.empty()) << c.json;
+        EXPECT_EQ(!r.ok, c.fatal) << c.json;
+        for (Object* o : r.roots) World::Get().DestroyNow(*o);
+    }
+}
+
 TEST_F(Scenes_, ResourcePathsCannotLeaveTheStore) {
     for (const char* bad : {"../secret", "/etc/passwd", "a/../../b", "a\\b", ""})
         EXPECT_FALSE(Assets::Load<TextAsset>(bad)) << bad;

@@ -1,0 +1,688 @@
+#include "engine/render/GlDevice.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace detail {
+void ReleaseGlTexture(unsigned id, uint32_t generation) { gl::ReleaseTexture(id, generation); }
+}  // namespace detail
+
+namespace gl {
+
+namespace {
+
+// Plain globals: they must stay readable while static assets are freed at exit.
+bool g_contextAlive = false;
+// Bumped for every new context, so ids made in an earlier one are never reused.
+uint32_t g_generation = 0;
+
+const char* kBatchVS = R"(#version 300 es
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProj;
+uniform vec3 u_camPos;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_dist;
+void main() {
+    gl_Position = u_viewProj * vec4(a_pos, 1.0);
+    v_uv = a_uv;
+    v_color = a_color;
+    v_dist = distance(a_pos, u_camPos);
+}
+)";
+
+const char* kBatchFS = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
+uniform float u_cutoff;
+uniform vec4 u_fogColor;
+uniform vec3 u_fog;  // start, end, on
+in vec2 v_uv;
+in vec4 v_color;
+in float v_dist;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_tex, v_uv) * v_color;
+    if (c.a < u_cutoff) discard;
+    if (u_fog.z > 0.5) {
+        float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
+        c.rgb = mix(u_fogColor.rgb, c.rgb, f);
+    }
+    o_color = c;
+}
+)";
+
+const char* kMeshVS = R"(#version 300 es
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat4 u_viewProj;
+uniform mat3 u_normalMat;
+uniform vec4 u_texST;
+uniform vec3 u_camPos;
+out vec2 v_uv;
+out vec3 v_normal;
+out float v_dist;
+void main() {
+    vec4 world = u_model * vec4(a_pos, 1.0);
+    gl_Position = u_viewProj * world;
+    v_uv = a_uv * u_texST.xy + u_texST.zw;
+    v_normal = u_normalMat * a_normal;
+    v_dist = distance(world.xyz, u_camPos);
+}
+)";
+
+const char* kMeshFS = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
+uniform vec4 u_color;
+uniform vec3 u_emission;
+uniform float u_lit;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform float u_cutoff;
+uniform vec4 u_fogColor;
+uniform vec3 u_fog;
+in vec2 v_uv;
+in vec3 v_normal;
+in float v_dist;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_tex, v_uv) * u_color;
+    if (c.a < u_cutoff) discard;
+    if (u_lit > 0.5) {
+        vec3 n = normalize(v_normal);
+        float d = max(dot(n, -u_lightDir), 0.0);
+        c.rgb = c.rgb * (u_ambient + u_lightColor * d);
+    }
+    c.rgb += u_emission;
+    if (u_fog.z > 0.5) {
+        float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
+        c.rgb = mix(u_fogColor.rgb, c.rgb, f);
+    }
+    o_color = c;
+}
+)";
+
+const char* kBlitVS = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+out vec2 v_uv;
+void main() { v_uv = a_pos * 0.5 + 0.5; gl_Position = vec4(a_pos, 0.0, 1.0); }
+)";
+const char* kBlitFS = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
+in vec2 v_uv;
+out vec4 o_color;
+void main() { o_color = vec4(texture(u_tex, v_uv).rgb, 1.0); }
+)";
+
+struct BatchProgram {
+    GLuint id = 0;
+    GLint viewProj, camPos, tex, cutoff, fogColor, fog;
+};
+struct MeshProgram {
+    GLuint id = 0;
+    GLint model, viewProj, normalMat, texST, camPos, tex, color, emission, lit, lightDir, lightColor, ambient, cutoff,
+        fogColor, fog;
+};
+
+struct PackedVertex {
+    float x, y, z, u, v;
+    uint8_t r, g, b, a;
+};
+static_assert(sizeof(PackedVertex) == 24);
+
+struct Device {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool ownsWindow = false;
+    bool failed = false;
+    int maxSamples = 0;
+    BatchProgram batch;
+    MeshProgram mesh;
+    GLuint blitProgram = 0, blitTexLoc = 0, blitVao = 0, blitVbo = 0;
+    GLuint batchVao = 0, batchVbo = 0;
+    // frame target
+    int fw = 0, fh = 0, samples = -1;
+    GLuint msFbo = 0, msColor = 0, msDepth = 0;
+    GLuint fbo = 0, color = 0, depth = 0;
+    // current state
+    View view;
+    BatchState batchState;
+    bool haveBatchState = false;
+    std::vector<PackedVertex> pending;
+    Stats stats;
+    int currentProgram = 0;  // 1 batch, 2 mesh
+};
+
+Device& D() {
+    static Device* d = new Device();  // never freed: GL teardown is explicit
+    return *d;
+}
+
+GLuint Compile(GLenum type, const char* src) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buf[2048];
+        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+        Log::Error(std::string("shader compile failed: ") + buf);
+    }
+    return s;
+}
+
+GLuint Link(const char* vs, const char* fs) {
+    GLuint p = glCreateProgram();
+    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buf[2048];
+        glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+        Log::Error(std::string("shader link failed: ") + buf);
+    }
+    glDeleteShader(v);
+    glDeleteShader(f);
+    return p;
+}
+
+void InitResources() {
+    Device& d = D();
+    ++g_generation;
+    glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
+    d.batch.id = Link(kBatchVS, kBatchFS);
+    auto& b = d.batch;
+    b.viewProj = glGetUniformLocation(b.id, "u_viewProj");
+    b.camPos = glGetUniformLocation(b.id, "u_camPos");
+    b.tex = glGetUniformLocation(b.id, "u_tex");
+    b.cutoff = glGetUniformLocation(b.id, "u_cutoff");
+    b.fogColor = glGetUniformLocation(b.id, "u_fogColor");
+    b.fog = glGetUniformLocation(b.id, "u_fog");
+    d.mesh.id = Link(kMeshVS, kMeshFS);
+    auto& m = d.mesh;
+    m.model = glGetUniformLocation(m.id, "u_model");
+    m.viewProj = glGetUniformLocation(m.id, "u_viewProj");
+    m.normalMat = glGetUniformLocation(m.id, "u_normalMat");
+    m.texST = glGetUniformLocation(m.id, "u_texST");
+    m.camPos = glGetUniformLocation(m.id, "u_camPos");
+    m.tex = glGetUniformLocation(m.id, "u_tex");
+    m.color = glGetUniformLocation(m.id, "u_color");
+    m.emission = glGetUniformLocation(m.id, "u_emission");
+    m.lit = glGetUniformLocation(m.id, "u_lit");
+    m.lightDir = glGetUniformLocation(m.id, "u_lightDir");
+    m.lightColor = glGetUniformLocation(m.id, "u_lightColor");
+    m.ambient = glGetUniformLocation(m.id, "u_ambient");
+    m.cutoff = glGetUniformLocation(m.id, "u_cutoff");
+    m.fogColor = glGetUniformLocation(m.id, "u_fogColor");
+    m.fog = glGetUniformLocation(m.id, "u_fog");
+    d.blitProgram = Link(kBlitVS, kBlitFS);
+    d.blitTexLoc = GLuint(glGetUniformLocation(d.blitProgram, "u_tex"));
+
+    glGenVertexArrays(1, &d.batchVao);
+    glGenBuffers(1, &d.batchVbo);
+    glBindVertexArray(d.batchVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.batchVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), (void*)0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), (void*)12);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PackedVertex), (void*)20);
+
+    const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenVertexArrays(1, &d.blitVao);
+    glGenBuffers(1, &d.blitVbo);
+    glBindVertexArray(d.blitVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.blitVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, (void*)0);
+    glBindVertexArray(0);
+    glFrontFace(GL_CW);  // clockwise front faces (left-handed convention)
+}
+
+void DeleteTarget() {
+    Device& d = D();
+    if (d.msFbo) glDeleteFramebuffers(1, &d.msFbo);
+    if (d.msColor) glDeleteRenderbuffers(1, &d.msColor);
+    if (d.msDepth) glDeleteRenderbuffers(1, &d.msDepth);
+    if (d.fbo) glDeleteFramebuffers(1, &d.fbo);
+    if (d.color) glDeleteTextures(1, &d.color);
+    if (d.depth) glDeleteRenderbuffers(1, &d.depth);
+    d.msFbo = d.msColor = d.msDepth = d.fbo = d.color = d.depth = 0;
+    d.fw = d.fh = 0;
+    d.samples = -1;
+}
+
+void ApplyBlend(BlendMode b, bool depthWrite) {
+    switch (b) {
+        case BlendMode::Opaque:
+        case BlendMode::Cutout: glDisable(GL_BLEND); break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+    glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+}
+
+void BindTexture(const Texture* t) {
+    if (!t) t = Texture::White().get();
+    glActiveTexture(GL_TEXTURE0);
+    bool fresh = false;
+    if (t->glGeneration != g_generation) {
+        t->glId = 0;
+        t->glGeneration = g_generation;
+    }
+    if (!t->glId) {
+        glGenTextures(1, &t->glId);
+        fresh = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, t->glId);
+    if (fresh || t->uploadedVersion != t->Version()) {
+        const Image& img = t->Pixels();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (img.Empty()) {
+            const uint8_t white[4] = {255, 255, 255, 255};
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+        }
+        t->uploadedVersion = t->Version();
+        fresh = true;
+    }
+    if (fresh || t->uploadedWrap != t->wrap || t->uploadedFilter != t->filter) {
+        GLint wrap = t->wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        GLint filt = t->filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filt);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filt);
+        t->uploadedWrap = t->wrap;
+        t->uploadedFilter = t->filter;
+    }
+}
+
+void UseBatchProgram() {
+    Device& d = D();
+    if (d.currentProgram == 1) return;
+    d.currentProgram = 1;
+    glUseProgram(d.batch.id);
+    glUniformMatrix4fv(d.batch.viewProj, 1, GL_FALSE, &d.view.viewProj[0][0]);
+    glUniform3fv(d.batch.camPos, 1, &d.view.cameraPos[0]);
+    glUniform1i(d.batch.tex, 0);
+}
+
+void UseMeshProgram() {
+    Device& d = D();
+    if (d.currentProgram == 2) return;
+    d.currentProgram = 2;
+    glUseProgram(d.mesh.id);
+    glUniformMatrix4fv(d.mesh.viewProj, 1, GL_FALSE, &d.view.viewProj[0][0]);
+    glUniform3fv(d.mesh.camPos, 1, &d.view.cameraPos[0]);
+    glUniform1i(d.mesh.tex, 0);
+    Vec3 ld = SafeNormalize(d.view.light.direction);
+    glUniform3fv(d.mesh.lightDir, 1, &ld[0]);
+    glUniform3f(d.mesh.lightColor, d.view.light.color.r, d.view.light.color.g, d.view.light.color.b);
+    glUniform3f(d.mesh.ambient, d.view.light.ambient.r, d.view.light.ambient.g, d.view.light.ambient.b);
+}
+
+void SetFogUniforms(GLint colorLoc, GLint fogLoc, bool on) {
+    const Fog& f = D().view.fog;
+    glUniform4f(colorLoc, f.color.r, f.color.g, f.color.b, f.color.a);
+    glUniform3f(fogLoc, f.start, f.end, on && f.enabled ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+// ---- context ----
+
+bool HasContext() { return g_contextAlive; }
+
+bool EnsureContext() {
+    Device& d = D();
+    if (g_contextAlive) return true;
+    if (d.failed) return false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // Headless: the offscreen driver (EGL), never a real display.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("cannot start the offscreen video driver: ") + SDL_GetError());
+            d.failed = true;
+            return false;
+        }
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    d.window = SDL_CreateWindow("offscreen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!d.window) {
+        Log::Error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+        d.failed = true;
+        return false;
+    }
+    d.context = SDL_GL_CreateContext(d.window);
+    if (!d.context) {
+        Log::Error(std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError());
+        SDL_DestroyWindow(d.window);
+        d.window = nullptr;
+        d.failed = true;
+        return false;
+    }
+    d.ownsWindow = true;
+    g_contextAlive = true;
+    InitResources();
+    return true;
+}
+
+void AdoptWindowContext(SDL_Window* window, void* context) {
+    Device& d = D();
+    d.window = window;
+    d.context = context;
+    d.ownsWindow = false;
+    g_contextAlive = true;
+    InitResources();
+}
+
+SDL_Window* ContextWindow() { return D().window; }
+
+void DestroyContext() {
+    Device& d = D();
+    if (!g_contextAlive) return;
+    DeleteTarget();
+    g_contextAlive = false;
+    SDL_GL_DeleteContext(d.context);
+    d.context = nullptr;
+    if (d.ownsWindow && d.window) SDL_DestroyWindow(d.window);
+    d.window = nullptr;
+    d.currentProgram = 0;
+}
+
+int MaxSamples() { return D().maxSamples; }
+
+// ---- frame target ----
+
+void BeginFrame(int w, int h, int samples) {
+    Device& d = D();
+    int s = samples <= 1 ? 0 : std::min(samples, d.maxSamples);
+    if (s == 1) s = 0;
+    if (w != d.fw || h != d.fh || s != d.samples) {
+        DeleteTarget();
+        d.fw = w;
+        d.fh = h;
+        d.samples = s;
+        glGenTextures(1, &d.color);
+        glBindTexture(GL_TEXTURE_2D, d.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &d.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d.color, 0);
+        if (s == 0) {
+            glGenRenderbuffers(1, &d.depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, d.depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, d.depth);
+        } else {
+            glGenFramebuffers(1, &d.msFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, d.msFbo);
+            glGenRenderbuffers(1, &d.msColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, d.msColor);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, d.msColor);
+            glGenRenderbuffers(1, &d.msDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, d.msDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH24_STENCIL8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, d.msDepth);
+        }
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("the offscreen frame buffer is incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, d.samples > 0 ? d.msFbo : d.fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    d.currentProgram = 0;
+    d.haveBatchState = false;
+    d.stats = {};
+}
+
+void EndFrame() {
+    Device& d = D();
+    Flush();
+    glDisable(GL_SCISSOR_TEST);  // the blit obeys the scissor of the last camera
+    if (d.samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.fbo);
+        glBlitFramebuffer(0, 0, d.fw, d.fh, 0, 0, d.fw, d.fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+}
+
+int FrameWidth() { return D().fw; }
+int FrameHeight() { return D().fh; }
+
+bool ReadPixels(int x, int y, int w, int h, Image& out) {
+    Device& d = D();
+    if (!g_contextAlive || !d.fbo || w <= 0 || h <= 0) return false;
+    if (x < 0 || y < 0 || x + w > d.fw || y + h > d.fh) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    out = Image(w, h);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+void Present(int drawableW, int drawableH, const Vec4& dst) {
+    Device& d = D();
+    if (!g_contextAlive || !d.fbo) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableW, drawableH);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(int(dst.x), int(dst.y), int(dst.z), int(dst.w));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(d.blitProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, d.color);
+    glUniform1i(GLint(d.blitTexLoc), 0);
+    glBindVertexArray(d.blitVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    d.currentProgram = 0;
+}
+
+// ---- drawing ----
+
+void SetView(const View& v) {
+    Device& d = D();
+    Flush();
+    d.view = v;
+    d.currentProgram = 0;
+    glViewport(int(v.viewport.x), int(v.viewport.y), int(v.viewport.z), int(v.viewport.w));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(int(v.viewport.x), int(v.viewport.y), int(v.viewport.z), int(v.viewport.w));
+}
+
+void ClearColor(const Color& c, bool depth) {
+    Flush();
+    glDepthMask(GL_TRUE);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void ClearDepth() {
+    Flush();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+static void UploadMesh(const Mesh& m) {
+    if (m.glGeneration != g_generation) {
+        m.vao = m.vbo = m.ibo = 0;
+        m.uploadedVersion = 0;
+        m.glGeneration = g_generation;
+    }
+    if (!m.vao) {
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+    }
+    if (m.uploadedVersion == m.Version()) return;
+    const auto& p = m.Vertices();
+    const auto& n = m.Normals();
+    const auto& uv = m.UVs();
+    std::vector<float> data(p.size() * 8);
+    for (size_t i = 0; i < p.size(); ++i) {
+        float* v = &data[i * 8];
+        v[0] = p[i].x, v[1] = p[i].y, v[2] = p[i].z;
+        Vec3 nn = i < n.size() ? n[i] : Vec3(0, 0, -1);
+        v[3] = nn.x, v[4] = nn.y, v[5] = nn.z;
+        Vec2 t = i < uv.size() ? uv[i] : Vec2(0);
+        v[6] = t.x, v[7] = t.y;
+    }
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.Triangles().size() * 4), m.Triangles().data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, (void*)0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, (void*)12);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, (void*)24);
+    glBindVertexArray(0);
+    m.uploadedVersion = m.Version();
+    m.uploadedIndices = m.Triangles().size();
+}
+
+void DrawMesh(const MeshDraw& md) {
+    Device& d = D();
+    if (!md.mesh || md.mesh->Triangles().empty()) return;
+    Flush();
+    UseMeshProgram();
+    UploadMesh(*md.mesh);
+    auto& m = d.mesh;
+    glUniformMatrix4fv(m.model, 1, GL_FALSE, &md.model[0][0]);
+    Mat3 nm = glm::transpose(glm::inverse(Mat3(md.model)));
+    if (!std::isfinite(nm[0][0]) || !std::isfinite(nm[1][1]) || !std::isfinite(nm[2][2])) nm = Mat3(md.model);
+    glUniformMatrix3fv(m.normalMat, 1, GL_FALSE, &nm[0][0]);
+    glUniform4fv(m.texST, 1, &md.textureST[0]);
+    glUniform4f(m.color, md.color.r, md.color.g, md.color.b, md.color.a);
+    glUniform3f(m.emission, md.emission.r, md.emission.g, md.emission.b);
+    glUniform1f(m.lit, md.lit ? 1.0f : 0.0f);
+    glUniform1f(m.cutoff, md.blend == BlendMode::Cutout ? 0.5f : 0.0f);
+    SetFogUniforms(m.fogColor, m.fog, md.fog);
+    BindTexture(md.texture);
+    bool opaque = md.blend == BlendMode::Opaque || md.blend == BlendMode::Cutout;
+    ApplyBlend(md.blend, opaque);
+    glEnable(GL_DEPTH_TEST);
+    if (md.cullBack) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // A mirrored model turns its winding around.
+        glFrontFace(glm::determinant(Mat3(md.model)) < 0 ? GL_CCW : GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glBindVertexArray(md.mesh->vao);
+    glDrawElements(GL_TRIANGLES, GLsizei(md.mesh->uploadedIndices), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glFrontFace(GL_CW);
+    d.stats.drawCalls++;
+    d.stats.triangles += int(md.mesh->uploadedIndices / 3);
+}
+
+void DrawTriangles(const BatchState& s, const Vertex2D* v, size_t count) {
+    Device& d = D();
+    if (count == 0) return;
+    if (!d.haveBatchState || !(d.batchState == s)) {
+        Flush();
+        d.batchState = s;
+        d.haveBatchState = true;
+    }
+    size_t base = d.pending.size();
+    d.pending.resize(base + count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex2D& a = v[i];
+        PackedVertex& p = d.pending[base + i];
+        p.x = a.position.x, p.y = a.position.y, p.z = a.position.z;
+        p.u = a.uv.x, p.v = a.uv.y;
+        Color32 c = ToColor32(a.color);
+        p.r = c.r, p.g = c.g, p.b = c.b, p.a = c.a;
+    }
+}
+
+void Flush() {
+    Device& d = D();
+    if (d.pending.empty() || !d.haveBatchState) {
+        d.pending.clear();
+        return;
+    }
+    UseBatchProgram();
+    const BatchState& s = d.batchState;
+    glUniform1f(d.batch.cutoff, s.blend == BlendMode::Cutout ? 0.5f : 0.001f);
+    SetFogUniforms(d.batch.fogColor, d.batch.fog, s.fog);
+    BindTexture(s.texture);
+    bool opaque = s.blend == BlendMode::Opaque || s.blend == BlendMode::Cutout;
+    ApplyBlend(s.blend, opaque);
+    if (s.depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(d.batchVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.batchVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.pending.size() * sizeof(PackedVertex)), d.pending.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.pending.size()));
+    glBindVertexArray(0);
+    d.stats.drawCalls++;
+    d.stats.triangles += int(d.pending.size() / 3);
+    d.pending.clear();
+}
+
+void ReleaseTexture(unsigned id, uint32_t generation) {
+    if (g_contextAlive && id && generation == g_generation) glDeleteTextures(1, &id);
+}
+
+void ReleaseMesh(unsigned vao, unsigned vbo, unsigned ibo, uint32_t generation) {
+    if (!g_contextAlive || generation != g_generation) return;
+    if (vao) glDeleteVertexArrays(1, &vao);
+    if (vbo) glDeleteBuffers(1, &vbo);
+    if (ibo) glDeleteBuffers(1, &ibo);
+}
+
+Stats& FrameStats() { return D().stats; }
+
+}  // namespace gl
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/render/Render.h"
+
+#include <SDL.h>
+
+#include "engine/app/App.h"
+#include "engine/core/Automation.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+void RegisterFontLoader();
+void RegisterSpriteLoaders();
+void RegisterMaterialLoader();
+void RegisterMeshLoader();
+
+namespace {
+struct State {
+    bool installed = false;
+    bool headless = true;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void RegisterTypes() {
+    auto scope = Types().Owner(kOwnerEngine);
+    Types().Add<Camera>("Camera");
+    Types().Add<Light>("Light");
+    Types().Add<Renderer>("Renderer");
+    Types().Add<SpriteRenderer, Renderer>("SpriteRenderer");
+    Types().Add<MeshRenderer, Renderer>("MeshRenderer");
+    Types().Add<LineRenderer, Renderer>("LineRenderer");
+    Types().Add<TrailRenderer, Renderer>("TrailRenderer");
+    Types().Add<TextMesh, Renderer>("TextMesh");
+    Types().Add<ParticleSystem, Renderer>("ParticleSystem");
+}
+
+void RegisterLoaders() {
+    RegisterFontLoader();
+    RegisterSpriteLoaders();
+    RegisterMaterialLoader();
+    RegisterMeshLoader();
+}
+
+// The screen point of an object's renderer bounds centre through the main camera.
+std::optional<Vec2> RendererScreenPoint(const Object& o) {
+    Ref<Renderer> r = o.GetComponent<Renderer>();
+    if (!r || !r->IsShown()) r = o.GetComponentInChildren<Renderer>();
+    if (!r || !r->IsShown()) return std::nullopt;
+    Ref<Camera> cam = Camera::Main();
+    if (!cam) return std::nullopt;
+    Vec3 s = cam->WorldToScreenPoint(r->WorldBounds().center);
+    if (s.z < 0 || s.x < 0 || s.y < 0 || s.x > float(Screen::Width()) || s.y > float(Screen::Height())) return std::nullopt;
+    return Vec2(s.x, s.y);
+}
+}  // namespace
+
+namespace Render {
+
+bool Install(const Options& o, std::string* error) {
+    State& s = S();
+    if (s.installed) return true;
+    s.installed = true;
+    s.headless = o.headless;
+    RegisterTypes();
+    RegisterLoaders();
+    if (!o.generatedDir.empty()) Fonts::AddSearchDir(o.generatedDir + "/fonts");
+
+    if (!o.headless) {
+        // The window opens with the first frame, so that runs that never play a frame
+        // (the validator) need no display.
+        Window::Options wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        wo.title = o.title;
+        wo.vsync = o.vsync;
+        Systems::Add(Stage::Input, -20, "window", [wo] {
+            static bool tried = false;
+            if (tried) return;
+            tried = true;
+            std::string err;
+            if (!Window::Open(wo, err)) {
+                Log::Error(err + " (headless runs need no display: --headless)");
+                App::Get().RequestQuit();
+            }
+        });
+        Systems::Add(Stage::Input, -10, "window events", [] { Window::PumpEvents(); });
+    }
+    // Frame step 12: particles, trails, (UI layout at 10..40), visibility, drawing.
+    Systems::Add(Stage::Render, 0, "particles", [] { ParticleSystem::SimulateAll(); });
+    Systems::Add(Stage::Render, 5, "trails", [] { TrailRenderer::UpdateAll(); });
+    Systems::Add(Stage::Render, 50, "visibility", [] { Renderer::UpdateVisibility(); });
+    Systems::Add(Stage::Render, 100, "draw", [] {
+        if (Window::IsOpen()) {
+            RenderSystem::DrawFrame();
+            Window::Present();
+        } else if (Automation::DrawEveryFrame()) {
+            RenderSystem::DrawFrame();
+        }
+    });
+    Automation::SetCapture([](const std::string& png) {
+        Image img;
+        std::string err;
+        if (!ScreenCapture::ReadPixels(ScreenCapture::WholeScreen(), img, &err) ||
+            !ScreenCapture::WritePng(img, png, &err)) {
+            Log::Error("screenshot " + png + ": " + err);
+            return false;
+        }
+        return true;
+    });
+    Automation::AddScreenPointProvider(10, RendererScreenPoint);
+    // The headless context stays until the process ends: tearing the GL driver down
+    // early frees nothing that exit does not, and its own allocations then read as leaks.
+    Systems::AddShutdown("render", [] { Window::Close(); });
+    return true;
+}
+
+bool Headless() { return S().headless; }
+bool DrawNow() { return RenderSystem::DrawFrame(); }
+int LastDrawCalls() { return RenderSystem::LastDrawCalls(); }
+
+}  // namespace Render
+
+namespace Quality {
+void SetAntiAliasing(int samples) {
+    int s = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
+    Settings().antiAliasing = s;
+}
+int AntiAliasing() { return Settings().antiAliasing; }
+int EffectiveAntiAliasing() {
+    int s = Settings().antiAliasing;
+    if (gl::HasContext()) s = std::min(s, gl::MaxSamples());
+    return s <= 1 ? 0 : s;
+}
+}  // namespace Quality
+
+namespace ScreenSettings {
+Orientation GetOrientation() { return Settings().orientation; }
+void SetOrientation(Orientation o) { Settings().orientation = o; }
+void SetSleepTimeoutNever(bool never) {
+    Settings().sleepNever = never;
+    if (never && SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
+}
+bool SleepTimeoutNever() { return Settings().sleepNever; }
+void SetFullScreen(bool on) { Settings().fullScreen = on; }
+bool FullScreen() { return Settings().fullScreen; }
+}  // namespace ScreenSettings
+
+}  // namespace engine

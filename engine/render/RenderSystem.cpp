@@ -1,0 +1,112 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/app/App.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
+
+namespace engine::RenderSystem {
+
+namespace {
+int64_t g_drawnFrame = -1;
+int g_lastDrawCalls = 0;
+
+gl::Light SceneLight() {
+    gl::Light l;
+    const auto& amb = Settings().ambient;
+    float ai = std::max(0.0f, amb.intensity);  // negative ambient clamps to 0
+    l.ambient = {amb.color.r * ai, amb.color.g * ai, amb.color.b * ai, 1};
+    if (auto light = Light::Active()) {
+        l.direction = light->Direction();
+        float i = std::max(0.0f, light->intensity);
+        l.color = {light->color.r * i, light->color.g * i, light->color.b * i, 1};
+    } else {
+        l.direction = SafeNormalize(Vec3(0.3f, -0.8f, 0.5f));
+        l.color = {0.85f, 0.85f, 0.85f, 1};
+    }
+    return l;
+}
+
+void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, const gl::Light& light) {
+    Rect pr = cam.PixelRect();
+    if (pr.width < 1 || pr.height < 1) return;
+    gl::View v;
+    v.viewProj = cam.ViewProjection();
+    v.cameraPos = cam.transform().Position();
+    v.viewport = {pr.x, pr.y, pr.width, pr.height};
+    const auto& fog = Settings().fog;
+    v.fog = {fog.enabled, fog.color, fog.start, fog.end};
+    v.light = light;
+    gl::SetView(v);
+    switch (cam.clearFlags) {
+        case CameraClearFlags::SolidColor: gl::ClearColor(cam.backgroundColor.WithAlpha(1), true); break;
+        case CameraClearFlags::Depth: gl::ClearDepth(); break;
+        case CameraClearFlags::Nothing: break;
+    }
+
+    RenderQueue q;
+    q.camera = &cam;
+    q.cameraPos = v.cameraPos;
+    q.cameraForward = cam.transform().Forward();
+    q.orthographic = cam.orthographic;
+    for (const auto& ref : renderers) {
+        Renderer* r = ref.Get();
+        if (!r || !cam.Renders(r->object().Layer())) continue;
+        if (!cam.Sees(r->WorldBounds())) continue;
+        Guarded(r, "draw", [&] { r->CollectDraws(q, cam); });
+    }
+    std::vector<const DrawItem*> opaque, transparent;
+    for (const auto& it : q.items) (it.queue < 2500 ? opaque : transparent).push_back(&it);
+    std::stable_sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) {
+        if (a->queue != b->queue) return a->queue < b->queue;
+        return a->seq < b->seq;
+    });
+    // Back to front; at equal depth, creation order, so that the result never depends on chance.
+    std::stable_sort(transparent.begin(), transparent.end(), [](auto* a, auto* b) {
+        if (a->queue != b->queue) return a->queue < b->queue;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (a->depth != b->depth) return a->depth > b->depth;
+        return a->seq < b->seq;
+    });
+    auto draw = [&](const DrawItem* it) {
+        if (it->isMesh) gl::DrawMesh(it->mesh);
+        else gl::DrawTriangles(it->batch, q.vertices.data() + it->first, it->count);
+    };
+    for (auto* it : opaque) draw(it);
+    for (auto* it : transparent) draw(it);
+    gl::Flush();
+    Draw2D::PaintCamera(cam);
+}
+}  // namespace
+
+bool DrawFrame() {
+    if (!gl::EnsureContext()) return false;
+    const int W = Screen::Width(), H = Screen::Height();
+    gl::BeginFrame(W, H, Settings().antiAliasing);
+    gl::View full;
+    full.viewport = {0, 0, float(W), float(H)};
+    gl::SetView(full);
+    gl::ClearColor(Color::Black(), true);
+    auto renderers = Renderer::AllShown();
+    auto light = SceneLight();
+    for (auto& cam : Camera::AllCameras()) DrawCamera(*cam, renderers, light);
+    Draw2D::PaintOverlay(W, H);
+    gl::EndFrame();
+    g_lastDrawCalls = gl::FrameStats().drawCalls;
+    g_drawnFrame = App::Get().Frame();
+    return true;
+}
+
+bool CurrentFrameDrawn() { return g_drawnFrame == App::Get().Frame() && gl::HasContext(); }
+
+bool EnsureCurrentFrameDrawn() { return CurrentFrameDrawn() || DrawFrame(); }
+
+int LastDrawCalls() { return g_lastDrawCalls; }
+
+}  // namespace engine::RenderSystem

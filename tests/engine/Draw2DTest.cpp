@@ -1,0 +1,153 @@
+// The 2D drawing service and text layout that the canvas UI builds on, and the
+// window's mapping of pointer positions to the logical screen.
+#include "engine/render/Window.h"
+#include "tests/engine/RenderSupport.h"
+
+namespace enginetest {
+namespace {
+
+class Drawing2D : public RenderTest {
+protected:
+    void TearDown() override {
+        for (int id : painters) Draw2D::RemovePainter(id);
+        RenderTest::TearDown();
+    }
+    Color32 Pixel(int x, int y) {
+        Image px;
+        EXPECT_TRUE(ScreenCapture::ReadPixels({x, y, 1, 1}, px));
+        return px.Get(0, 0);
+    }
+    std::vector<int> painters;
+};
+
+TEST_F(Drawing2D, TextLayoutGivesSixVerticesPerCharacterAndNoneForLineBreaks) {
+    TextStyle st;
+    st.size = 40;
+    auto g = LayoutText("Ab 1\n+2", st, {});
+    EXPECT_EQ(g.characterCount, 6);  // A, b, space, 1, +, 2
+    EXPECT_EQ(g.vertices.size(), 36u);
+    EXPECT_EQ(g.lineCount, 2);
+    // The space is an empty quad at the pen position.
+    const Vertex2D* space = &g.vertices[12];
+    EXPECT_EQ(space[0].position, space[2].position);
+    // Quads run top-left, top-right, bottom-right, bottom-right, bottom-left, top-left.
+    const Vertex2D* a = &g.vertices[0];
+    EXPECT_LT(a[0].position.x, a[1].position.x);
+    EXPECT_GT(a[0].position.y, a[2].position.y);
+    EXPECT_EQ(a[2].position, a[3].position);
+    EXPECT_EQ(a[0].position, a[5].position);
+    // The second line lies below the first.
+    EXPECT_LT(g.vertices[24].position.y, g.vertices[0].position.y);
+    auto& atlas = *g.texture;
+    EXPECT_GT(atlas.Width(), 0);
+}
+
+TEST_F(Drawing2D, AnchorsPlaceTheBlockInTheBox) {
+    TextStyle st;
+    st.size = 32;
+    Rect box{100, 200, 400, 300};
+    struct Case {
+        TextAnchor anchor;
+        float fx, fy;  // where the block's matching point lies, as fractions of the box
+    } cases[] = {{TextAnchor::UpperLeft, 0, 1},    {TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                 {TextAnchor::LowerRight, 1, 0},   {TextAnchor::UpperCenter, 0.5f, 1},
+                 {TextAnchor::MiddleLeft, 0, 0.5f}};
+    for (const auto& c : cases) {
+        st.anchor = c.anchor;
+        st.alignment = AlignmentOf(c.anchor);
+        auto g = LayoutText("Hello", st, box);
+        int col = int(c.anchor) % 3, row = int(c.anchor) / 3;
+        float px = g.extent.x + g.extent.width * (col * 0.5f);
+        float py = g.extent.y + g.extent.height * (1 - row * 0.5f);
+        EXPECT_NEAR(px, box.x + box.width * c.fx, 0.01f) << int(c.anchor);
+        EXPECT_NEAR(py, box.y + box.height * c.fy, 0.01f) << int(c.anchor);
+    }
+    // Wrapping breaks at spaces to fit the width.
+    st.anchor = TextAnchor::UpperLeft;
+    st.wrap = true;
+    auto g = LayoutText("one two three four five six", st, {0, 0, 150, 100});
+    EXPECT_GT(g.lineCount, 1);
+    EXPECT_LE(g.extent.width, 150.5f);
+}
+
+TEST_F(Drawing2D, OverlayPaintersDrawOnTopInScreenPixelsBySortKey) {
+    auto cam = MakeOrthoCamera(5);
+    cam->backgroundColor = Color::Black();
+    painters.push_back(Draw2D::AddOverlayPainter(10, [](Draw2D::List& l) {
+        // Added first with the higher key: drawn last.
+        l.Rect(Texture::White(), {100, 100, 200, 200}, {0, 0, 1, 1}, Color::Blue(), 2);
+        l.Rect(Texture::White(), {100, 100, 200, 200}, {0, 0, 1, 1}, Color::Red(), 1);
+        l.Rect(Texture::White(), {0, 1800, 1080, 120}, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f), 0);
+    }));
+    Frames(1);
+    EXPECT_EQ(Pixel(150, 150), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Pixel(50, 50), (Color32{0, 0, 0, 255}));
+    Color32 half = Pixel(500, 1850);
+    EXPECT_NEAR(half.r, 128, 2);
+    // A later painter draws over an earlier one.
+    painters.push_back(Draw2D::AddOverlayPainter(20, [](Draw2D::List& l) {
+        l.Rect(Texture::White(), {140, 140, 20, 20}, {0, 0, 1, 1}, Color::Green(), -5);
+    }));
+    Frames(1);
+    EXPECT_EQ(Pixel(150, 150), (Color32{0, 255, 0, 255}));
+    // Text draws through the same lists.
+    painters.push_back(Draw2D::AddOverlayPainter(30, [](Draw2D::List& l) {
+        TextStyle st;
+        st.size = 120;
+        st.anchor = TextAnchor::MiddleCenter;
+        st.alignment = TextAlignment::Center;
+        st.color = Color::White();
+        auto g = LayoutText("HH", st, {0, 600, 1080, 400});
+        l.Triangles(g.texture, g.vertices, 0);
+    }));
+    Frames(1);
+    Image band;
+    ASSERT_TRUE(ScreenCapture::ReadPixels({0, 600, 1080, 400}, band));
+    int lit = 0;
+    for (int x = 0; x < band.width; ++x) lit += band.Get(x, 200).r > 200;
+    EXPECT_GT(lit, 20);  // the strokes of two H's cross the middle row
+    ScreenCapture::WritePng(band, OutputPath("overlay-text.png"));
+}
+
+TEST_F(Drawing2D, CameraPaintersDrawThroughTheirCamera) {
+    auto cam = MakeOrthoCamera(5);
+    cam->backgroundColor = Color::Black();
+    painters.push_back(Draw2D::AddCameraPainter(0, [](const Camera& c, Draw2D::List& l) {
+        // One unit square at the world origin.
+        l.Rect(Texture::White(), {-0.5f, -0.5f, 1, 1}, {0, 0, 1, 1}, Color::Yellow(), 0);
+        (void)c;
+    }));
+    Frames(1);
+    Color32 c = Pixel(540, 960);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_GT(c.g, 200);
+    // One unit is 192 pixels on this screen: 0.6 units right is outside.
+    EXPECT_EQ(Pixel(540 + 115, 960), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(Drawing2D, WindowPointsMapToLogicalPixelsThroughTheLetterbox) {
+    // A 1080x1920 screen shown in a 1000x1000 window: the picture is 563x1000, centred.
+    Vec4 pic = Window::PictureRect(1000, 1000);
+    EXPECT_EQ(pic, Vec4(218, 0, 563, 1000));
+    struct Case {
+        Vec2 window, size, drawable, logical;
+        bool inside;
+    } cases[] = {
+        {{500, 500}, {1000, 1000}, {1000, 1000}, {540, 960}, true},
+        {{218, 1000}, {1000, 1000}, {1000, 1000}, {0, 0}, true},
+        {{781, 0}, {1000, 1000}, {1000, 1000}, {1080, 1920}, true},
+        {{100, 500}, {1000, 1000}, {1000, 1000}, {0, 960}, false},  // on the bar: clamped
+        {{250, 125}, {500, 500}, {1000, 1000}, {540, 1440}, true},  // high-DPI drawable
+        {{270, 480}, {540, 960}, {540, 960}, {540, 960}, true},     // exact half size
+    };
+    for (const auto& c : cases) {
+        bool inside = false;
+        Vec2 l = Window::MapToLogical(c.window, c.size, c.drawable, &inside);
+        EXPECT_NEAR(l.x, c.logical.x, 2.5f) << c.window.x << "," << c.window.y;
+        EXPECT_NEAR(l.y, c.logical.y, 2.5f) << c.window.x << "," << c.window.y;
+        EXPECT_EQ(inside, c.inside) << c.window.x << "," << c.window.y;
+    }
+}
+
+}  // namespace
+}  // namespace enginetest
