@@ -48,6 +48,7 @@ Vec2 Body2D::Velocity() const {
 }
 
 void Body2D::SetVelocity(const Vec2& v) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
     if (body_) {
         body_->SetLinearVelocity({v.x, v.y});
         if (v.x != 0 || v.y != 0) body_->SetAwake(true);
@@ -61,6 +62,7 @@ float Body2D::AngularVelocity() const {
 }
 
 void Body2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond)) return;
     if (body_) {
         body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
         if (degreesPerSecond != 0) body_->SetAwake(true);

@@ -168,6 +168,15 @@ struct QueryCollector : b2QueryCallback {
     }
 };
 
+bool Finite(const b2Vec2& p, float a) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(a); }
+
+// Game code can produce non-finite poses (a division by zero); they never reach the
+// library, whose trees cannot hold them. The last good pose stays.
+void WarnNonFinite(const Object& o) {
+    static int warned = 0;
+    if (warned++ < 10) Log::Warning("ignoring a non-finite pose of " + o.Name() + " in the 2D world");
+}
+
 }  // namespace
 
 void FramePose(const Transform& t, b2Vec2& position, float& angleRadians) {
@@ -334,6 +343,11 @@ void World2D::CreateBody(Body2D& b) {
     b2BodyDef def;
     def.type = LibraryType(b.bodyType);
     FramePose(b.transform(), def.position, def.angle);
+    if (!Finite(def.position, def.angle)) {
+        WarnNonFinite(b.object());
+        def.position = {0, 0};
+        def.angle = 0;
+    }
     if (b.bodyType != BodyType2D::Static) {
         def.linearVelocity = B2(b.pendingVelocity_);
         def.angularVelocity = b.pendingAngularVelocity_ * kDeg2Rad;
@@ -403,7 +417,7 @@ void World2D::ApplyMass(Body2D& b) {
     b2Body* lb = b.body_;
     if (!lb || lb->GetType() != b2_dynamicBody) return;
     lb->ResetMassData();
-    if (b.mass <= 0) return;
+    if (!(b.mass > 0) || !std::isfinite(b.mass)) return;
     b2MassData md;
     lb->GetMassData(&md);
     float cc = b2Dot(md.center, md.center);
@@ -430,6 +444,7 @@ void World2D::SyncBody(Body2D& b) {
     b2Vec2 p;
     float a;
     FramePose(b.transform(), p, a);
+    if (!Finite(p, a)) return WarnNonFinite(b.object());
     const b2Transform& cur = b.body_->GetTransform();
     if (cur.p.x == p.x && cur.p.y == p.y && std::fabs(cur.q.GetAngle() - a) < 1e-7f) return;
     // A teleport: the velocity stays.
@@ -478,7 +493,7 @@ void World2D::SyncCollider(Collider2D& c, bool full) {
     bool rebuild = changed || body != c.attached_ || !c.host_ || !SameMap(rel, c.rel_);
     if (rebuild) {
         Rebuild(c, bp, rel);
-    } else if (!bp && c.ownBody_) {
+    } else if (!bp && c.ownBody_ && Finite(fp, fa)) {
         // A body-less collider that only moved.
         const b2Transform& cur = c.ownBody_->GetTransform();
         if (cur.p.x != fp.x || cur.p.y != fp.y || std::fabs(cur.q.GetAngle() - fa) > 1e-7f) {
@@ -493,6 +508,11 @@ void World2D::Rebuild(Collider2D& c, Body2D* body, const float rel[6]) {
     b2Vec2 fp;
     float fa;
     FramePose(body ? body->transform() : c.transform(), fp, fa);
+    if (!Finite(fp, fa)) {
+        WarnNonFinite(c.object());
+        fp = {0, 0};
+        fa = 0;
+    }
     if (body) {
         if (c.ownBody_) world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;

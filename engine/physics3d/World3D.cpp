@@ -26,6 +26,22 @@ Quat GQ(const btQuaternion& q) { return MakeQuat(float(q.x()), float(q.y()), flo
 // The pose of an object without its scale.
 btTransform FrameOf(const Transform& t) { return btTransform(BTQ(t.Rotation()), BT(t.Position())); }
 
+bool Finite(const btTransform& t) {
+    const btVector3& o = t.getOrigin();
+    btQuaternion q = t.getRotation();
+    return std::isfinite(o.x()) && std::isfinite(o.y()) && std::isfinite(o.z()) && std::isfinite(q.x()) &&
+           std::isfinite(q.y()) && std::isfinite(q.z()) && std::isfinite(q.w());
+}
+
+// Game code can produce non-finite poses; they never reach the library, whose broad
+// phase cannot hold them. The last good pose stays.
+bool Usable(const btTransform& t, const Object& o) {
+    if (Finite(t)) return true;
+    static int warned = 0;
+    if (warned++ < 10) Log::Warning("ignoring a non-finite pose of " + o.Name() + " in the 3D world");
+    return false;
+}
+
 bool SamePose(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-12 && std::fabs(a.getRotation().dot(b.getRotation())) > 1 - 1e-9;
 }
@@ -394,7 +410,7 @@ void World3D::RebuildBody(Body3D& b) {
     d.solids.clear();
     for (Collider3D* c : parts) d.solids.emplace_back(c);
     d.compound.reset();
-    float mass = std::max(b.mass, 1e-4f);
+    float mass = std::isfinite(b.mass) ? std::max(b.mass, 1e-4f) : 1.0f;
     btTransform principal = btTransform::getIdentity();
     btVector3 inertia(0, 0, 0);
     btCollisionShape* shape = d.empty.get();
@@ -445,6 +461,7 @@ void World3D::RebuildBody(Body3D& b) {
     rb->setFriction(friction);
     rb->setRestitution(bounciness);
     btTransform w = FrameOf(b.transform()) * principal;
+    if (!Usable(w, b.object())) w = principal;
     rb->setWorldTransform(w);
     rb->setInterpolationWorldTransform(w);
     d.lastWritten = w;
@@ -478,7 +495,7 @@ void World3D::SyncBodyPose(Body3D& b) {
     d.syncedVersion = v;
     btTransform target = FrameOf(b.transform()) * d.principal;
     btRigidBody* rb = d.body.get();
-    if (SamePose(target, rb->getWorldTransform())) return;
+    if (!Usable(target, b.object()) || SamePose(target, rb->getWorldTransform())) return;
     // A teleport: the velocity stays; a kinematic body gets no velocity from the jump.
     rb->setWorldTransform(target);
     rb->setInterpolationWorldTransform(target);
@@ -612,6 +629,10 @@ void World3D::PlaceOwnObject(Collider3D& c) {
     }
     const Transform& t = c.transform();
     btTransform w(BTQ(t.Rotation()), BT(t.TransformPoint(c.center)));
+    if (!Usable(w, c.object())) {
+        if (d.object) return;
+        w = btTransform::getIdentity();
+    }
     if (!d.object) {
         d.object = std::make_unique<btCollisionObject>();
         d.object->setCollisionShape(d.shape.shape.get());
@@ -688,6 +709,10 @@ void World3D::SyncCollider(Collider3D& c, bool full) {
         Quat inv = InverseQuat(bodyRot);
         Vec3 relPos = inv * (t.TransformPoint(c.center) - bp->transform().Position());
         Quat relRot = NormalizeQuat(inv * t.Rotation());
+        if (!Usable(btTransform(BTQ(relRot), BT(relPos)), c.object())) {
+            relPos = d.relPosition;
+            relRot = d.relRotation;
+        }
         bool joined = false;
         if (d.attached != body || !d.solidOnBody) {
             LeaveBody(c);

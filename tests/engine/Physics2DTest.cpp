@@ -2,6 +2,7 @@
 // kind, queued callbacks that change bodies, queries, forces and constraints.
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2D.h"
 #include "tests/engine/TestSupport.h"
 
@@ -280,6 +281,16 @@ TEST_F(Physics2DTest, QueriesSeeCollidersMovedThisFrame) {
     box->transform().SetLocalScale({0, 1, 1});
     EXPECT_FALSE(Physics2D::OverlapPoint({10, 0}));
     Frames(2);
+    // Non-finite poses and values never reach the world; the last good pose stays.
+    box->transform().SetLocalScale({1, 1, 1});
+    auto ball = Make2D({"Ball", {0, 5}, true, BodyType2D::Dynamic, false, true});
+    Frames(2);
+    ball->transform().SetPosition({NAN, 0, 0});
+    box->transform().SetPosition({INFINITY, 0, 0});
+    ball->GetComponent<Body2D>()->SetVelocity({NAN, 1});
+    Frames(3);
+    EXPECT_TRUE(Physics2D::OverlapPoint({10, 0}));
+    EXPECT_TRUE(std::isfinite(ball->GetComponent<Body2D>()->Velocity().x));
 }
 
 TEST_F(Physics2DTest, CircleCastAndOverlapCircle) {
@@ -392,6 +403,31 @@ TEST_F(Physics2DTest, LayerMatrixAndPolygons) {
     auto hit = Physics2D::Raycast({1.5f, 1.5f}, {0, -1}, 5.0f, 1 << 4);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+}
+
+TEST_F(Physics2DTest, SceneDataSetsBodiesCollidersAndMaterials) {
+    auto doc = nlohmann::json::parse(R"({"objects": [
+        {"name": "Ball", "position": [0, 3, 0], "components": [
+            {"type": "Body2D", "fields": {"bodyType": "Dynamic", "mass": 2, "gravityScale": 0, "freezeRotation": true}},
+            {"type": "CircleCollider2D", "fields": {"radius": 0.25, "material": "Physics/Bouncy"}}]},
+        {"name": "Wall", "components": [
+            {"type": "BoxCollider2D", "fields": {"size": [1, 4], "offset": [0.5, 0], "isTrigger": true}},
+            {"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0], [0, 1]]}}]}]})");
+    auto built = SceneFiles::Build(doc, "inline", false, 0);
+    ASSERT_TRUE(built.ok);
+    EXPECT_TRUE(built.errors.empty()) << built.errors.front();
+    for (Object* r : built.roots) World::Get().Attach(r, nullptr);
+    auto ball = FindObjectByName("Ball");
+    auto circle = ball->GetComponent<CircleCollider2D>();
+    ASSERT_TRUE(circle->material);
+    EXPECT_FLOAT_EQ(circle->material->bounciness, 0.8f);
+    auto body = ball->GetComponent<Body2D>();
+    EXPECT_TRUE(body->freezeRotation);
+    Frames(3);
+    EXPECT_FLOAT_EQ(body->Mass(), 2.0f);
+    EXPECT_FLOAT_EQ(ball->transform().Position().y, 3.0f);  // no gravity
+    EXPECT_TRUE(Physics2D::OverlapPoint({0.9f, 1.5f}));      // the offset box
+    EXPECT_TRUE(FindObjectByName("Wall")->GetComponent<BoxCollider2D>()->IsTrigger());
 }
 
 }  // namespace

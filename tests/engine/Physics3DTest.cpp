@@ -2,6 +2,7 @@
 // kind, compound bodies and their centre of mass, rays, forces, teleports and joints.
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/physics3d/Physics3D.h"
 #include "tests/engine/TestSupport.h"
 
@@ -232,6 +233,14 @@ TEST_F(Physics3DTest, QueriesSeeCollidersMovedThisFrameAndTriggers) {
     EXPECT_TRUE(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, 1 << 7));
     box->GetComponent<Collider3D>()->SetEnabled(false);
     EXPECT_FALSE(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f));
+    // Non-finite poses never reach the world; the last good pose stays.
+    box->GetComponent<Collider3D>()->SetEnabled(true);
+    auto ball = Make3D({"Ball", {0, 5, 0}, Body::Dynamic, false, {1, 1, 1}, true});
+    Frames(2);
+    ball->transform().SetPosition({NAN, 0, 0});
+    box->transform().SetPosition({0, INFINITY, 5});
+    Frames(3);
+    EXPECT_TRUE(Physics3D::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, 1 << 7));
 }
 
 TEST_F(Physics3DTest, CompoundCentreOfMassFollowsItsChildren) {
@@ -420,6 +429,31 @@ TEST_F(Physics3DTest, MeshesConvexHullsAndRemovedBodies) {
     EXPECT_EQ(rock->transform().Position(), p);
     EXPECT_FALSE(rock->GetComponent<Collider3D>()->AttachedBody());
     EXPECT_TRUE(Physics3D::Raycast({0, 5, 0}, {0, -1, 0}).object().Name() == "Rock");
+}
+
+TEST_F(Physics3DTest, SceneDataSetsBodiesCollidersJointsAndMaterials) {
+    auto doc = nlohmann::json::parse(R"({"objects": [
+        {"name": "Lid", "position": [0, 2, 0], "components": [
+            {"type": "Body3D", "fields": {"mass": 3, "useGravity": true, "freezeRotationY": true}},
+            {"type": "BoxCollider3D", "fields": {"size": [2, 0.2, 2], "material": "Physics/Rubber"}},
+            {"type": "HingeJoint3D", "fields": {"axis": [1, 0, 0], "anchor": [0, 0, -1], "useLimits": true,
+                                                "minAngle": -10, "maxAngle": 10}}]},
+        {"name": "Post", "components": [
+            {"type": "CapsuleCollider3D", "fields": {"radius": 0.2, "height": 1, "direction": 1}}]}]})");
+    auto built = SceneFiles::Build(doc, "inline", false, 0);
+    ASSERT_TRUE(built.ok);
+    EXPECT_TRUE(built.errors.empty()) << built.errors.front();
+    for (Object* r : built.roots) World::Get().Attach(r, nullptr);
+    auto lid = FindObjectByName("Lid");
+    ASSERT_TRUE(lid->GetComponent<Collider3D>()->material);
+    EXPECT_FLOAT_EQ(lid->GetComponent<Collider3D>()->material->friction, 0.9f);
+    EXPECT_TRUE(lid->GetComponent<Body3D>()->freezeRotationY);
+    Frames(60);
+    EXPECT_TRUE(lid->GetComponent<HingeJoint3D>()->Formed());
+    // Hanging on its hinge within +-10 degrees: the free edge stays near the hinge's height.
+    EXPECT_NEAR(lid->transform().Position().y, 2.0f, 0.25f);
+    EXPECT_TRUE(Physics3D::Raycast({0, 3, 0}, {0, -1, 0}, 5.0f, 1));
+    EXPECT_NEAR(Physics3D::Raycast({1, 0.2f, 0}, {-1, 0, 0}, 2.0f).distance, 0.8f, 0.01f);  // the capsule
 }
 
 }  // namespace
