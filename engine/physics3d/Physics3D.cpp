@@ -36,6 +36,8 @@ void Install() {
     static bool done = false;
     if (done) return;
     done = true;
+    // A new owning subsystem starts with a clean layer matrix and query settings.
+    AddEngineWideResetHook([] { ResetSettings(); });
     {
         auto scope = Types().Owner(kOwnerEngine);
         Types().Add<Body3D>("Body3D");
