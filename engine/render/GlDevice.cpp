@@ -166,6 +166,7 @@ struct Device {
     std::vector<PackedVertex> pending;
     Stats stats;
     int currentProgram = 0;  // 1 batch, 2 mesh
+    GLsync fence = nullptr;  // the previous frame's end
 };
 
 Device& D() {
@@ -412,6 +413,8 @@ SDL_Window* ContextWindow() { return D().window; }
 void DestroyContext() {
     Device& d = D();
     if (!g_contextAlive) return;
+    if (d.fence) glDeleteSync(d.fence);
+    d.fence = nullptr;
     DeleteTarget();
     g_contextAlive = false;
     SDL_GL_DeleteContext(d.context);
@@ -485,6 +488,14 @@ void EndFrame() {
         glBlitFramebuffer(0, 0, d.fw, d.fh, 0, 0, d.fw, d.fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    // Let the driver draw this frame while the next one is built, but no further ahead:
+    // without a swap nothing else bounds its queue.
+    if (d.fence) {
+        glClientWaitSync(d.fence, GL_SYNC_FLUSH_COMMANDS_BIT, 5000000000ull);
+        glDeleteSync(d.fence);
+    }
+    d.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 int FrameWidth() { return D().fw; }
@@ -493,6 +504,10 @@ int FrameHeight() { return D().fh; }
 bool ReadPixels(int x, int y, int w, int h, Image& out) {
     Device& d = D();
     if (!g_contextAlive || !d.fbo || w <= 0 || h <= 0) return false;
+    if (d.fence) {
+        glDeleteSync(d.fence);
+        d.fence = nullptr;
+    }
     if (x < 0 || y < 0 || x + w > d.fw || y + h > d.fh) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
