@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
 
@@ -18,6 +19,10 @@ bool InstallEngine(const EngineOptions& options, std::string* error) {
     ro.vsync = options.vsync;
     ro.generatedDir = options.generatedDir;
     if (!Render::Install(ro, error)) return false;
+    Audio::Options ao;
+    ao.headless = options.headless;
+    ao.enabled = options.audio;
+    Audio::Install(ao);
     // Each module adds its install call here.
     return true;
 }
