@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,8 +51,9 @@ void Install(const Options& o) {
     }
     Assets::RegisterLoader(typeid(AudioClip), {"resources", {".wav", ".ogg", ".synth"}, LoadClip});
     RegisterMixerLoader();
-    if (o.enabled) audio_detail::Open(o.headless);
+    if (o.enabled && audio_detail::Open(o.headless)) std::atexit([] { audio_detail::Close(); });
     Systems::Add(Stage::EndOfFrame, 0, "audio", [] { AudioSource::UpdateAll(Time::UnscaledDeltaTime()); });
+    Systems::AddShutdown("audio", [] { audio_detail::Close(); });
 }
 
 bool HasDevice() { return audio_detail::IsOpen(); }

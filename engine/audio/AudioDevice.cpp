@@ -62,6 +62,9 @@ bool OpenLoopback(Device& d) {
 bool Open(bool loopback) {
     Device& d = D();
     if (g_open) return true;
+    // A loopback device needs no system audio back end; keep OpenAL Soft from loading
+    // them (they load and unload libraries the sanitizers then trip over at exit).
+    if (loopback) setenv("ALSOFT_DRIVERS", "null", 1);
     bool ok = false;
     if (!loopback) {
         d.device = alcOpenDevice(nullptr);
@@ -92,8 +95,17 @@ bool IsLoopback() { return g_open && D().loopback; }
 uint32_t Generation() { return g_generation; }
 
 void Close() {
-    // The device stays open until the process ends (see the renderer's note on
-    // drivers); sources are returned to the pool by their owners.
+    Device& d = D();
+    if (!g_open) return;
+    if (!d.free.empty()) alDeleteSources(ALsizei(d.free.size()), d.free.data());
+    d.free.clear();
+    g_open = false;
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(d.context);
+    alcCloseDevice(d.device);
+    d.context = nullptr;
+    d.device = nullptr;
+    d.loopback = false;
 }
 
 void Render(double seconds) {

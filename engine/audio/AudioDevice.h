@@ -19,6 +19,7 @@ namespace engine::audio_detail {
 bool Open(bool loopback);
 bool IsOpen();
 bool IsLoopback();
+// At shutdown, once every source has stopped.
 void Close();
 uint32_t Generation();
 // Loopback only: renders `seconds` of output (the fraction carries to the next call).

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -396,6 +397,15 @@ bool EnsureContext() {
     d.ownsWindow = true;
     g_contextAlive = true;
     InitResources();
+    // Let the driver finish the last frame before the process goes, so that no
+    // rasteriser thread is busy while exit handlers run.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        std::atexit([] {
+            if (g_contextAlive) glFinish();
+        });
+    }
     return true;
 }
 
