@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/Anim.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,10 @@ bool InstallEngine(const EngineOptions& options, std::string* error) {
     ro.vsync = options.vsync;
     ro.generatedDir = options.generatedDir;
     if (!Render::Install(ro, error)) return false;
+    Audio::Options ao;
+    ao.headless = options.headless;
+    ao.enabled = options.audio;
+    Audio::Install(ao);
     Tweens::Install();
     Anim::Install();
     Services::Install(!options.headless);
