@@ -679,8 +679,16 @@ void World::ProcessDestroys() {
 
 void World::CollectGarbage() {
     if (callbackDepth > 0 || Scheduler::Running()) return;
-    graveComponents_.clear();
-    graveObjects_.clear();
+    // Freeing a component can drop the last hold on a template, whose objects then go
+    // to the graves themselves: free batch by batch until nothing is left.
+    while (!graveComponents_.empty() || !graveObjects_.empty()) {
+        auto components = std::move(graveComponents_);
+        graveComponents_.clear();
+        components.clear();
+        auto objects = std::move(graveObjects_);
+        graveObjects_.clear();
+        objects.clear();
+    }
 }
 
 void World::DestroyScene(bool includeSurvivors) {
