@@ -42,6 +42,14 @@ void LevelGuiManager::EngineStart() {
     for (int k = 0; k < won; ++k) LightStar(k);
 }
 
+// Shows the result line, with the panel around it when that is hidden too.
+static void ShowStatus(const Ref<Text>& status, const char* line) {
+    if (!status) return;
+    for (Object* o = &status->object(); o; o = o->ParentPtr())
+        if (!o->ActiveSelf()) o->SetActive(true);
+    status->SetText(line);
+}
+
 void LevelGuiManager::LightStar(int k) {
     if (k >= 0 && size_t(k) < starImgs.size() && starImgs[size_t(k)]) starImgs[size_t(k)]->SetColor(kStarColor);
 }
@@ -51,10 +59,7 @@ void LevelGuiManager::EngineUpdate() {
     if (!gm) return;
     if (points) points->SetText(std::to_string(gm->points));
     if (levelComplete) {
-        if (levelStatus) {
-            levelStatus->object().SetActive(true);
-            levelStatus->SetText("LevelCompleted!");
-        }
+        ShowStatus(levelStatus, "LevelCompleted!");
         if (currentLevel + 1 < gm->totalLevel && size_t(currentLevel + 1) < gm->levels.size())
             gm->levels[size_t(currentLevel + 1)] = true;
         gm->Save();
@@ -64,10 +69,7 @@ void LevelGuiManager::EngineUpdate() {
         }
     }
     if (levelFailed) {
-        if (levelStatus) {
-            levelStatus->object().SetActive(true);
-            levelStatus->SetText("LevelFailed!");
-        }
+        ShowStatus(levelStatus, "LevelFailed!");
         if (!failedRoutine_) {
             failedRoutine_ = true;
             StartRoutine(this, GoToLevelMenu(), "GoToLevelMenu");

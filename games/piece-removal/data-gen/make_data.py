@@ -479,7 +479,7 @@ def endless_scene():
                      on_click=[call("Share", "Kestrune.ShareScreenShot", "CurrentScoreShareBtn")]),
     ])
     share_card = ui("Card", (0, 0), (860, 700), comps=[img("UI/Round", "#f8f9fa", sliced=True)], children=[
-        ui("Hex", (0, 190), (170, 170), comps=[img("UI/Skins/skin0", WHITE, raycast=False)]),
+        ui("Hex", (0, 190), (170, 170), comps=[img("UI/Skins/skin1", WHITE, raycast=False)]),
         label("Game", "HEX DROP", (0, 60), (800, 90), 70, INK),
         label("Caption", "MY SCORE", (0, -30), (800, 60), 40, "#6b7199"),
         label("Score", "0", (0, -150), (800, 160), 140, CORAL),
@@ -487,7 +487,7 @@ def endless_scene():
     share_panel = dim("SharePanel", [
         share_card,
         text_button("Save", c + "/SharePanel/Save", "SAVE PICTURE", (0, -560), (620, 150), TEAL,
-                    icon_name="camera", fsize=56,
+                    icon_name="camera", fsize=48,
                     on_click=[call("Share", "Kestrune.ShareScreenShot", "ButtonShare")]),
         text_button("Close", c + "/SharePanel/Close", "CLOSE", (0, -740), (620, 150), INDIGO, icon_name="times",
                     on_click=[call("Share", "Kestrune.ShareScreenShot", "HomeBtn")]),
@@ -495,15 +495,15 @@ def endless_scene():
     top = top_bar([round_button("PauseButton", c + "/Top/PauseButton", "pause", (110, -110), "#ffffff26",
                                 anchor=(0, 1), diameter=140),
                    label("Score", "0", (0, -120), (600, 150), 130, WHITE, (0.5, 1)),
-                   label("BestCaption", "BEST", (-10, -225), (300, 60), 40, MUTED, (0.5, 1), "MiddleRight"),
-                   label("Best", "0", (10, -225), (300, 60), 40, AMBER, (0.5, 1), "MiddleLeft"),
+                   label("BestCaption", "BEST", (-160, -225), (300, 60), 40, MUTED, (0.5, 1), "MiddleRight"),
+                   label("Best", "0", (160, -225), (300, 60), 40, AMBER, (0.5, 1), "MiddleLeft"),
                    points_pill()])
     ui_canvas = canvas([top, dim("Pause", [pause_card]), dim("GameOver", [over_card]), share_panel])
     cam = camera([obj("BlockSpawner", [comp("Kestrune.BlockSpawner",
                                             newColors=PALETTE,
                                             ondrelPlayer=["Players/Player%d" % i for i in range(len(SKINS))],
                                             blocks=["Blocks/" + b for b in ENDLESS_BLOCKS],
-                                            spawnPos=["SpawnPoints/Player", "SpawnPoints/Block1",
+                                            spawnPos=["SpawnPoints/PlayerSpawn", "SpawnPoints/Block1",
                                                       "SpawnPoints/Block2", "SpawnPoints/Block3",
                                                       "SpawnPoints/Block4"])],
                       pos=(0, -12.3 - CAM_Y + 0.01, 10)),
@@ -524,7 +524,7 @@ def endless_scene():
         obj("Ads", [comp("Kestrune.VideoAds")]),
         obj("EventSystem", [comp("EventSystem")]),
         cam,
-        obj("SpawnPoints", children=[obj("Player", pos=(0, 0.78, 0))] +
+        obj("SpawnPoints", children=[obj("PlayerSpawn", pos=(0, 0.78, 0))] +
             [obj("Block%d" % k, pos=(0, -BLOCK_H * (k - 1), 0)) for k in range(1, 5)]),
         obj("Pool", [comp("Kestrune.ObjectPooling", explosionEffect="Effect", count=2,
                           spawnedBlock=["Blocks/" + b for b in ENDLESS_BLOCKS])]),
