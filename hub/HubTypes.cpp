@@ -5,6 +5,7 @@
 #include "hub/MainMenuController.h"
 #include "hub/MenuButtonState.h"
 #include "hub/MobileAdsManager.h"
+#include "hub/MusicController.h"
 #include "hub/SceneComponents.h"
 #include "hub/StartSceneControl.h"
 
@@ -23,6 +24,7 @@ void RegisterHubTypes(engine::TypeRegistry& reg) {
     reg.Add<AdsManager>("AdsManager");
     reg.Add<ButtonOpenUrl>("ButtonOpenUrl");
     reg.Add<CameraAdjust>("CameraAdjust");
+    reg.Add<MusicController>("MusicController");
     reg.Add<StartSceneControl>("StartSceneControl");
     reg.Add<MainMenuController>("MainMenuController");
     reg.Add<MenuButtonState>("MenuButtonState");

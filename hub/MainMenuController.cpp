@@ -16,6 +16,8 @@ bool RewardedVideoReady() { return MobileAdsManager::Instance && MobileAdsManage
 }  // namespace
 
 void MainMenuController::Describe(TypeBuilder<MainMenuController>& t) {
+    t.Field("audioMusic", &MainMenuController::audioMusic);
+    t.Field("audioSound", &MainMenuController::audioSound);
     t.Field("GameSound", &MainMenuController::GameSound);
     t.Field("GameSoundSp", &MainMenuController::GameSoundSp);
     t.Field("GameMusic", &MainMenuController::GameMusic);
@@ -74,7 +76,7 @@ void MainMenuController::SetButtonsState() {
 
 void MainMenuController::SetAudioState() {
     SetSoundSprite(Store()->GetGameAudio() == 0);
-    // the menu music is muted while music is off
+    if (audioMusic && Store()->GetGameMusic() != 0) audioMusic->SetMute(true);
     SetMusicSprite(Store()->GetGameMusic() == 0);
 }
 
@@ -95,9 +97,7 @@ void MainMenuController::SetMusicSprite(bool state) {
 }
 
 void MainMenuController::ClickButtonSound() {
-    if (Store()->GetGameAudio() == 0) {
-        // the click source plays here
-    }
+    if (audioSound && Store()->GetGameAudio() == 0) audioSound->Play();
 }
 
 void MainMenuController::ShowUnLockPanel(Ref<MenuButtonState> thisButton) {
@@ -175,7 +175,7 @@ void MainMenuController::SetMusic() {
         written = 1;
     }
     Store()->SetGameMusic(written);
-    // the menu music is muted exactly when music is now off
+    if (audioMusic) audioMusic->SetMute(written == 1);
 }
 
 void MainMenuController::OnVideoAdFinish(const std::string&, AdResult result) {

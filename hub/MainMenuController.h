@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Ads.h"
@@ -17,6 +18,9 @@ namespace hub {
 
 class MainMenuController : public engine::Component, public engine::AdListener {
 public:
+    // The menu music (muted while music is off) and the click.
+    engine::Ref<engine::AudioSource> audioMusic;
+    engine::Ref<engine::AudioSource> audioSound;
     engine::Ref<engine::WidgetButton> GameSound;
     engine::Ref<engine::WidgetSprite> GameSoundSp;
     engine::Ref<engine::WidgetButton> GameMusic;

@@ -25,6 +25,7 @@ void StartSceneControl::Describe(TypeBuilder<StartSceneControl>& t) {
     t.Field("GivePointsPanel", &StartSceneControl::GivePointsPanel);
     t.Field("GetPointsPanel", &StartSceneControl::GetPointsPanel);
     t.Field("BackGround", &StartSceneControl::BackGround);
+    t.Field("SoundSource", &StartSceneControl::SoundSource);
     t.Field("ShowVideoAds", &StartSceneControl::ShowVideoAds);
     t.Method("StartGame", &StartSceneControl::StartGame);
     t.Method("RateGame", &StartSceneControl::RateGame);
@@ -66,9 +67,7 @@ void StartSceneControl::SetState() {
 }
 
 void StartSceneControl::PlayClick() {
-    if (Store()->GetGameAudio() == 0) {
-        // the click source plays here
-    }
+    if (SoundSource && Store()->GetGameAudio() == 0) SoundSource->Play();
 }
 
 void StartSceneControl::StartGame() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::Object> GivePointsPanel;
     engine::Ref<engine::Object> GetPointsPanel;
     engine::Ref<engine::SpriteRenderer> BackGround;
+    // The click.
+    engine::Ref<engine::AudioSource> SoundSource;
     // True from this screen's own show request until the next finish event.
     bool ShowVideoAds = false;
 

@@ -2,9 +2,12 @@
 # stand-in first scene (a label and a button back to "MainMenu"), so that the main
 # menu's game buttons can be tested before the games exist. Games whose scenes are in
 # the data keep them.
-#   cmake -DSRC=data -DDEST=out [-DONLY="Plimsor;Pardavel"] -P MenuData.cmake
-# With ONLY, only those games get stand-ins (and the real ones are kept).
+#   cmake -DSRC=data -DDEST=out [-DONLY=Plimsor,Pardavel] -P MenuData.cmake
+# With ONLY, the copy holds exactly those games (real scenes where they exist).
 cmake_minimum_required(VERSION 3.20)
+if(DEFINED ONLY)
+  string(REPLACE "," ";" ONLY "${ONLY}")
+endif()
 
 # folder, first scene, owner: every game in subsystem order.
 set(GAMES
@@ -31,6 +34,7 @@ foreach(i RANGE 0 ${last} 3)
   list(GET GAMES ${j} scene)
   list(GET GAMES ${k} owner)
   if(DEFINED ONLY AND NOT scene IN_LIST ONLY)
+    file(REMOVE_RECURSE ${DEST}/scenes/${folder})
     continue()
   endif()
   if(EXISTS ${DEST}/scenes/${folder}/index.json)
