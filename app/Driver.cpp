@@ -487,7 +487,11 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     eo.headless = opt.headless;
     eo.width = opt.width;
     eo.height = opt.height;
-    InstallEngine(eo);
+    if (!InstallEngine(eo, &error)) {
+        std::cerr << "pocket-arcade: " << error << "\n";
+        if (!tempDir.empty()) fs::remove_all(tempDir);
+        return kExitEngine;
+    }
     Automation::SetDrawEveryFrame(opt.bench);
     registerTypes(Types());
 

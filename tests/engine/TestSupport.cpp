@@ -2,8 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/Services.h"
+#include "engine/tween/Tween.h"
+#include "tests/engine/MotionProbe.h"
 
 namespace enginetest {
 
@@ -39,6 +43,7 @@ void RegisterTestTypes() {
     auto scope = Types().Owner(90, "enginetest");
     Types().Add<Recorder>("Test.Recorder");
     Types().Add<Counter>("Test.Counter");
+    Types().Add<MotionProbe>("Test.MotionProbe");
 }
 
 static std::string TempDir() {
@@ -51,10 +56,18 @@ void EngineTest::SetUp() {
     RegisterTestTypes();
     App::Get().Reset();
     Input::Reset();
-    Input::Install();
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        EngineOptions eo;
+        eo.headless = true;
+        InstallEngine(eo);
+    }
     Log::SetCapture(true);
     Log::ClearCaptured();
     ClearRecordedEvents();
+    Tweens::Clear();
+    Services::ResetStandIns();
     Recorder::Log().clear();
     SeedGlobalRandom(0);
     AppConfig cfg;
