@@ -1,9 +1,12 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/Anim.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Render.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
@@ -22,10 +25,16 @@ bool InstallEngine(const EngineOptions& options, std::string* error) {
     ro.vsync = options.vsync;
     ro.generatedDir = options.generatedDir;
     if (!Render::Install(ro, error)) return false;
+    Audio::Options ao;
+    ao.headless = options.headless;
+    ao.enabled = options.audio;
+    Audio::Install(ao);
     Tweens::Install();
     Anim::Install();
     Services::Install(!options.headless);
     UI::Install();
+    Physics2D::Install();
+    Physics3D::Install();
     // Each module adds its install call here.
     return true;
 }

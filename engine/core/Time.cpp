@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/core/Fields.h"
 
@@ -22,7 +23,15 @@ EngineSettings& Settings() {
     return s;
 }
 
+static std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+void AddEngineWideResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
 void ResetEngineWideSettings() {
+    for (auto& h : ResetHooks()) h();
     EngineSettings d;
     auto& s = Settings();
     s.timeScale = d.timeScale;

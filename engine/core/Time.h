@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -56,8 +57,10 @@ struct EngineSettings {
 };
 
 EngineSettings& Settings();
-// Restores the subsystem-reset block of the settings to the project defaults.
+// Restores the subsystem-reset block of the settings to the project defaults, and runs
+// the modules' own reset hooks (physics layer matrices, for instance).
 void ResetEngineWideSettings();
+void AddEngineWideResetHook(std::function<void()> hook);
 nlohmann::json SettingsToJson();
 
 namespace Time {

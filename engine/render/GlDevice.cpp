@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -166,6 +167,7 @@ struct Device {
     std::vector<PackedVertex> pending;
     Stats stats;
     int currentProgram = 0;  // 1 batch, 2 mesh
+    GLsync fence = nullptr;  // the previous frame's end
 };
 
 Device& D() {
@@ -395,6 +397,15 @@ bool EnsureContext() {
     d.ownsWindow = true;
     g_contextAlive = true;
     InitResources();
+    // Let the driver finish the last frame before the process goes, so that no
+    // rasteriser thread is busy while exit handlers run.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        std::atexit([] {
+            if (g_contextAlive) glFinish();
+        });
+    }
     return true;
 }
 
@@ -412,6 +423,8 @@ SDL_Window* ContextWindow() { return D().window; }
 void DestroyContext() {
     Device& d = D();
     if (!g_contextAlive) return;
+    if (d.fence) glDeleteSync(d.fence);
+    d.fence = nullptr;
     DeleteTarget();
     g_contextAlive = false;
     SDL_GL_DeleteContext(d.context);
@@ -485,6 +498,14 @@ void EndFrame() {
         glBlitFramebuffer(0, 0, d.fw, d.fh, 0, 0, d.fw, d.fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    // Let the driver draw this frame while the next one is built, but no further ahead:
+    // without a swap nothing else bounds its queue.
+    if (d.fence) {
+        glClientWaitSync(d.fence, GL_SYNC_FLUSH_COMMANDS_BIT, 5000000000ull);
+        glDeleteSync(d.fence);
+    }
+    d.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 int FrameWidth() { return D().fw; }
@@ -493,6 +514,10 @@ int FrameHeight() { return D().fh; }
 bool ReadPixels(int x, int y, int w, int h, Image& out) {
     Device& d = D();
     if (!g_contextAlive || !d.fbo || w <= 0 || h <= 0) return false;
+    if (d.fence) {
+        glDeleteSync(d.fence);
+        d.fence = nullptr;
+    }
     if (x < 0 || y < 0 || x + w > d.fw || y + h > d.fh) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

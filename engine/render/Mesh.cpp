@@ -213,13 +213,13 @@ void SphereRings(Builder& b, float r, float halfBody, int seg, int rings, float 
 
 std::shared_ptr<Mesh> MakeSphere() {
     Builder b;
-    SphereRings(b, 0.5f, 0, 24, 16, 0, 1);
+    SphereRings(b, 0.5f, 0, 20, 14, 0, 1);
     return b.Build("Sphere");
 }
 
 std::shared_ptr<Mesh> MakeCapsule() {
     Builder b;
-    SphereRings(b, 0.5f, 0.5f, 24, 16, 0, 1);
+    SphereRings(b, 0.5f, 0.5f, 20, 14, 0, 1);
     return b.Build("Capsule");
 }
 

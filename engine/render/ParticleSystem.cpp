@@ -81,7 +81,7 @@ void ParticleSystem::Play() {
         rng_.Seed(int64_t(g_seed++));
         time_ = 0;
         emitAccumulator_ = 0;
-        nextBurst_ = 0;
+        fresh_ = true;
     }
     playing_ = true;
 }
@@ -162,23 +162,34 @@ void ParticleSystem::Simulate(float dt) {
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                      particles_.end());
-    if (!playing_ || dt <= 0) return;
-    // Emit over this frame.
+    if (!playing_) return;
     const Mat4& w = transform().LocalToWorld();
-    float prev = time_;
-    time_ += dt;
-    auto fireBursts = [&](float from, float to) {
+    // Bursts at the start of a cycle fire on the first step after Play, even one of
+    // no time; the others when the cycle's clock passes them.
+    if (fresh_) {
+        fresh_ = false;
         for (auto& b : bursts)
-            if (b.time >= from && b.time < to)
+            if (b.time <= 0)
+                for (int i = 0; i < b.count; ++i) Spawn(w);
+    }
+    if (dt <= 0) return;
+    auto fireBursts = [&](float from, float to) {  // (from, to]
+        for (auto& b : bursts)
+            if (b.time > from && b.time <= to)
                 for (int i = 0; i < b.count; ++i) Spawn(w);
     };
     float dur = std::max(1e-3f, duration);
+    float prev = time_;
+    time_ += dt;
     if (time_ >= dur && looping) {
         fireBursts(prev, dur);
         time_ = std::fmod(time_, dur);
+        for (auto& b : bursts)  // the new cycle's start
+            if (b.time <= 0)
+                for (int i = 0; i < b.count; ++i) Spawn(w);
         fireBursts(0, time_);
     } else {
-        fireBursts(prev == 0 ? -1e-6f : prev, std::min(time_, dur));
+        fireBursts(prev, std::min(time_, dur));
     }
     emitAccumulator_ += rateOverTime * dt;
     while (emitAccumulator_ >= 1) {

@@ -85,7 +85,7 @@ private:
     bool playing_ = false;
     float time_ = 0;
     float emitAccumulator_ = 0;
-    size_t nextBurst_ = 0;
+    bool fresh_ = false;  // played, no step yet
     Rng rng_{0};
 };
 

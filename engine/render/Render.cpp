@@ -113,9 +113,10 @@ bool Install(const Options& o, std::string* error) {
         return true;
     });
     Automation::AddScreenPointProvider(10, RendererScreenPoint);
-    // The headless context stays until the process ends: tearing the GL driver down
-    // early frees nothing that exit does not, and its own allocations then read as leaks.
-    Systems::AddShutdown("render", [] { Window::Close(); });
+    // The context stays until the process ends: tearing the GL driver down early frees
+    // nothing that exit does not, and its own allocations then read as leaks. The
+    // window is only hidden.
+    Systems::AddShutdown("render", [] { Window::Hide(); });
     return true;
 }
 

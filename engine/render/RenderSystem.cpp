@@ -33,6 +33,61 @@ gl::Light SceneLight() {
     return l;
 }
 
+
+// Screen rectangle (clip space x/y) of a batched item's vertices.
+Vec4 ClipRect(const DrawItem& it, const RenderQueue& q, const Mat4& vp) {
+    Vec4 r(INFINITY, INFINITY, -INFINITY, -INFINITY);
+    for (uint32_t i = it.first; i < it.first + it.count; ++i) {
+        Vec4 c = vp * Vec4(q.vertices[i].position, 1);
+        float w = std::abs(c.w) < 1e-6f ? 1e-6f : c.w;
+        if (c.w <= 0) return {-INFINITY, -INFINITY, INFINITY, INFINITY};  // behind the eye: assume it covers all
+        float x = c.x / w, y = c.y / w;
+        r = {std::min(r.x, x), std::min(r.y, y), std::max(r.z, x), std::max(r.w, y)};
+    }
+    return r;
+}
+
+bool Overlap(const Vec4& a, const Vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+
+struct Batch {
+    std::vector<const DrawItem*> items;
+    Vec4 rect;
+    bool barrier;  // meshes are never merged or passed
+};
+
+// Groups transparent draws that share a texture and blend mode into as few batches as
+// possible without changing the picture: a draw may join an earlier batch only when it
+// overlaps none of the batches drawn between them.
+std::vector<Batch> BatchTransparent(const std::vector<const DrawItem*>& sorted, const RenderQueue& q, const Mat4& vp) {
+    std::vector<Batch> out;
+    constexpr size_t kLookBack = 48;
+    for (const DrawItem* it : sorted) {
+        if (it->isMesh) {
+            out.push_back({{it}, {}, true});
+            continue;
+        }
+        Vec4 r = ClipRect(*it, q, vp);
+        size_t target = SIZE_MAX;
+        for (size_t k = out.size(), steps = 0; k-- > 0 && steps < kLookBack; ++steps) {
+            Batch& b = out[k];
+            if (b.barrier) break;
+            if (b.items.front()->batch == it->batch) {
+                target = k;
+                break;
+            }
+            if (Overlap(b.rect, r)) break;
+        }
+        if (target == SIZE_MAX) {
+            out.push_back({{it}, r, false});
+        } else {
+            Batch& b = out[target];
+            b.items.push_back(it);
+            b.rect = {std::min(b.rect.x, r.x), std::min(b.rect.y, r.y), std::max(b.rect.z, r.z), std::max(b.rect.w, r.w)};
+        }
+    }
+    return out;
+}
+
 void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, const gl::Light& light) {
     Rect pr = cam.PixelRect();
     if (pr.width < 1 || pr.height < 1) return;
@@ -79,7 +134,19 @@ void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, 
         else gl::DrawTriangles(it->batch, q.vertices.data() + it->first, it->count);
     };
     for (auto* it : opaque) draw(it);
-    for (auto* it : transparent) draw(it);
+    // Transparent draws never write depth: with nothing opaque drawn the depth test
+    // always passes, so skip it (a large saving in software GL).
+    const bool depthTest = !opaque.empty();
+    for (const auto& b : BatchTransparent(transparent, q, v.viewProj))
+        for (auto* it : b.items) {
+            if (!it->isMesh && !depthTest) {
+                gl::BatchState st = it->batch;
+                st.depthTest = false;
+                gl::DrawTriangles(st, q.vertices.data() + it->first, it->count);
+            } else {
+                draw(it);
+            }
+        }
     gl::Flush();
     Draw2D::PaintCamera(cam);
 }

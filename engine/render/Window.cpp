@@ -108,6 +108,10 @@ void Close() {
     s.window = nullptr;
 }
 
+void Hide() {
+    if (S().window) SDL_HideWindow(S().window);
+}
+
 void SetFullScreen(bool on) {
     State& s = S();
     if (!s.window) return;

@@ -20,6 +20,7 @@ struct Options {
 bool Open(const Options& options, std::string& error);
 bool IsOpen();
 void Close();
+void Hide();
 void SetFullScreen(bool on);
 bool IsFullScreen();
 

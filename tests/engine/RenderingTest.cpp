@@ -90,7 +90,7 @@ TEST_F(Rendering, CaptureRectanglesUseALowerLeftOrigin) {
 }
 
 TEST_F(Rendering, EqualDepthSpritesDrawInCreationOrderAndSortingOrderWins) {
-    auto cam = MakeOrthoCamera(5);
+    MakeOrthoCamera(5);
     auto white = Sprite::Create(Texture::White(), {0, 0, 1, 1}, {0.5f, 0.5f}, 1);
     auto make = [&](const char* n, Color c, int order) {
         auto s = MakeSprite(n, "Sprites/Dot", {0, 0, 0});
@@ -160,7 +160,7 @@ TEST_F(Rendering, MaterialInstancesArePerRendererAndSharedAssetsRecolourEveryUse
 }
 
 TEST_F(Rendering, AntiAliasingKeepsTheValueAskedForAndRebuildsTheBuffer) {
-    auto cam = MakeOrthoCamera(5);
+    MakeOrthoCamera(5);
     MakeSprite("Dot", "Sprites/Dot", {0, 0, 0});
     for (int aa : {0, 2, 4, 8}) {
         Quality::SetAntiAliasing(aa);
@@ -171,7 +171,6 @@ TEST_F(Rendering, AntiAliasingKeepsTheValueAskedForAndRebuildsTheBuffer) {
         EXPECT_EQ(Settings().antiAliasing, aa);
         EXPECT_LE(Quality::EffectiveAntiAliasing(), aa);
     }
-    (void)cam;
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "engine/audio/AudioClip.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace audio_detail {
+void ReleaseBuffer(unsigned id, uint32_t generation);
+}
+
+AudioClip::~AudioClip() {
+    if (alBuffer) audio_detail::ReleaseBuffer(alBuffer, alGeneration);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> s, int ch, int rate, const std::string& name) {
+    auto c = std::make_shared<AudioClip>();
+    c->samples = std::move(s);
+    c->channels = ch == 2 ? 2 : 1;
+    c->sampleRate = std::max(1000, rate);
+    c->name = name;
+    return c;
+}
+
+// ---- WAV: every chunk length is checked against the bytes that remain ----
+
+std::shared_ptr<AudioClip> DecodeWav(const std::vector<uint8_t>& b, std::string& error) {
+    auto u16 = [&](size_t o) { return uint32_t(b[o]) | uint32_t(b[o + 1]) << 8; };
+    auto u32 = [&](size_t o) { return u16(o) | u16(o + 2) << 16; };
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+        error = "not a RIFF WAVE file";
+        return nullptr;
+    }
+    size_t pos = 12;
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    const uint8_t* data = nullptr;
+    size_t dataSize = 0;
+    while (pos + 8 <= b.size()) {
+        uint32_t size = u32(pos + 4);
+        size_t body = pos + 8;
+        if (size > b.size() - body) {
+            error = "chunk runs past the end of the file";
+            return nullptr;
+        }
+        if (std::memcmp(&b[pos], "fmt ", 4) == 0) {
+            if (size < 16) {
+                error = "format chunk too short";
+                return nullptr;
+            }
+            format = int(u16(body));
+            channels = int(u16(body + 2));
+            rate = int(u32(body + 4));
+            bits = int(u16(body + 14));
+            if (format == 0xFFFE && size >= 26) format = int(u16(body + 24));  // extensible: the sub-format
+        } else if (std::memcmp(&b[pos], "data", 4) == 0) {
+            data = &b[body];
+            dataSize = size;
+        }
+        pos = body + size + (size & 1);
+    }
+    if (!data || channels < 1 || channels > 2 || rate < 1000 || rate > 384000) {
+        error = "missing or unsupported format or data (mono or stereo PCM expected)";
+        return nullptr;
+    }
+    bool isFloat = format == 3;
+    if (!((format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) || (isFloat && bits == 32))) {
+        error = "unsupported sample format " + std::to_string(format) + "/" + std::to_string(bits) + " bits";
+        return nullptr;
+    }
+    size_t bytesPer = size_t(bits / 8);
+    size_t count = dataSize / bytesPer;
+    count -= count % size_t(channels);
+    std::vector<int16_t> out(count);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* p = data + i * bytesPer;
+        if (bits == 16 && !isFloat) {
+            out[i] = int16_t(uint16_t(p[0] | p[1] << 8));
+            continue;
+        }
+        float v;
+        if (isFloat) {
+            float f;
+            std::memcpy(&f, p, 4);
+            v = f;
+        } else if (bits == 8) {
+            v = (float(p[0]) - 128.0f) / 128.0f;
+        } else if (bits == 16) {
+            v = float(int16_t(uint16_t(p[0] | p[1] << 8))) / 32768.0f;
+        } else if (bits == 24) {
+            int32_t s = int32_t(uint32_t(p[0]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 24) >> 8;
+            v = float(s) / 8388608.0f;
+        } else {
+            int32_t s;
+            std::memcpy(&s, p, 4);
+            v = float(double(s) / 2147483648.0);
+        }
+        if (!(v == v)) v = 0;  // NaN in float data
+        v = v < -1 ? -1 : v > 1 ? 1 : v;
+        out[i] = int16_t(std::lround(v * 32767.0f));
+    }
+    return AudioClip::FromSamples(std::move(out), channels, rate);
+}
+
+// ---- Ogg Vorbis ----
+
+constexpr double kStreamAbove = 20.0;  // seconds
+
+std::shared_ptr<AudioClip> DecodeOggFile(const std::string& file, std::string& error, bool allowStreaming) {
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) {
+        error = "not an Ogg Vorbis file";
+        return nullptr;
+    }
+    vorbis_info* info = ov_info(&vf, -1);
+    if (!info || info->channels < 1 || info->channels > 2) {
+        ov_clear(&vf);
+        error = "only mono and stereo Vorbis is supported";
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->channels = info->channels;
+    clip->sampleRate = int(info->rate);
+    ogg_int64_t total = ov_pcm_total(&vf, -1);
+    if (allowStreaming && total > 0 && double(total) / double(info->rate) > kStreamAbove) {
+        clip->streamFile = file;
+        clip->streamFrames = total;
+        ov_clear(&vf);
+        return clip;
+    }
+    char buf[16384];
+    int section = 0;
+    std::vector<int16_t> out;
+    if (total > 0) out.reserve(size_t(total) * size_t(info->channels));
+    for (;;) {
+        long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+        if (n == 0) break;
+        if (n < 0) {
+            if (n == OV_HOLE) continue;
+            ov_clear(&vf);
+            error = "corrupt Vorbis data";
+            return nullptr;
+        }
+        size_t k = size_t(n) / 2;
+        size_t base = out.size();
+        out.resize(base + k);
+        std::memcpy(&out[base], buf, k * 2);
+        if (out.size() > (size_t(1) << 28)) {
+            ov_clear(&vf);
+            error = "clip too long";
+            return nullptr;
+        }
+    }
+    ov_clear(&vf);
+    clip->samples = std::move(out);
+    return clip;
+}
+
+}  // namespace engine

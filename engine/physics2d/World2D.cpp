@@ -1,0 +1,1152 @@
+#include "engine/physics2d/World2D.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine::physics2d {
+
+namespace {
+
+b2Vec2 B2(const Vec2& v) { return {v.x, v.y}; }
+Vec2 V2(const b2Vec2& v) { return {v.x, v.y}; }
+
+b2BodyType LibraryType(BodyType2D t) {
+    switch (t) {
+        case BodyType2D::Kinematic: return b2_kinematicBody;
+        case BodyType2D::Static: return b2_staticBody;
+        default: return b2_dynamicBody;
+    }
+}
+
+uint32_t FlagsOf(const Body2D& b) {
+    return (b.freezePositionX ? FreezePositionX2D : 0u) | (b.freezePositionY ? FreezePositionY2D : 0u) |
+           (b.freezeRotation ? FreezeRotation2D : 0u);
+}
+
+// ---- polygon preparation: Box2D takes convex outlines of 3 to 8 points ----
+
+float Cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+float SignedArea(const std::vector<b2Vec2>& p) {
+    float a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const b2Vec2& u = p[i];
+        const b2Vec2& v = p[(i + 1) % p.size()];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return a * 0.5f;
+}
+
+bool IsConvex(const std::vector<b2Vec2>& p) {
+    int sign = 0;
+    size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        float c = Cross(p[i], p[(i + 1) % n], p[(i + 2) % n]);
+        if (std::fabs(c) < 1e-9f) continue;
+        int s = c > 0 ? 1 : -1;
+        if (sign == 0) sign = s;
+        else if (s != sign) return false;
+    }
+    return true;
+}
+
+// A polygon shape from a convex outline, or false when the outline is too small or
+// degenerate for Box2D (which would assert, or silently make a unit box).
+bool MakePolygon(const std::vector<b2Vec2>& in, b2PolygonShape& out) {
+    const float weld = 0.5f * b2_linearSlop;
+    std::vector<b2Vec2> pts;
+    for (const b2Vec2& v : in) {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
+        bool dup = false;
+        for (const b2Vec2& w : pts)
+            if (b2DistanceSquared(v, w) < weld * weld) dup = true;
+        if (!dup) pts.push_back(v);
+    }
+    if (pts.size() < 3 || pts.size() > size_t(b2_maxPolygonVertices)) return false;
+    // Convex hull (monotone chain), collinear points dropped.
+    std::sort(pts.begin(), pts.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<b2Vec2> hull(pts.size() * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+        hull[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && Cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0) --k;
+        hull[k++] = pts[i - 1];
+    }
+    hull.resize(k > 0 ? k - 1 : 0);
+    if (hull.size() < 3 || std::fabs(SignedArea(hull)) < 1e-6f) return false;
+    out.Set(hull.data(), int32(hull.size()));
+    return true;
+}
+
+bool InTriangle(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b, const b2Vec2& c) {
+    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+// Convex pieces of a simple outline: itself when convex and small enough, a fan of
+// pieces when convex and large, triangles by ear clipping otherwise.
+std::vector<std::vector<b2Vec2>> ConvexPieces(std::vector<b2Vec2> p) {
+    std::vector<std::vector<b2Vec2>> out;
+    if (p.size() < 3) return out;
+    if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
+    if (IsConvex(p)) {
+        if (p.size() <= size_t(b2_maxPolygonVertices)) {
+            out.push_back(p);
+        } else {
+            for (size_t i = 1; i + 1 < p.size(); i += b2_maxPolygonVertices - 2) {
+                std::vector<b2Vec2> piece{p[0]};
+                for (size_t j = i; j < p.size() && piece.size() < size_t(b2_maxPolygonVertices); ++j) piece.push_back(p[j]);
+                out.push_back(piece);
+            }
+        }
+        return out;
+    }
+    std::vector<size_t> idx(p.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    while (idx.size() > 3) {
+        bool clipped = false;
+        size_t m = idx.size();
+        for (size_t i = 0; i < m; ++i) {
+            size_t a = idx[(i + m - 1) % m], b = idx[i], c = idx[(i + 1) % m];
+            if (Cross(p[a], p[b], p[c]) <= 1e-12f) continue;
+            bool inside = false;
+            for (size_t j : idx)
+                if (j != a && j != b && j != c && InTriangle(p[j], p[a], p[b], p[c])) {
+                    inside = true;
+                    break;
+                }
+            if (inside) continue;
+            out.push_back({p[a], p[b], p[c]});
+            idx.erase(idx.begin() + long(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;  // a self-crossing outline: keep what was clipped
+    }
+    if (idx.size() == 3) out.push_back({p[idx[0]], p[idx[1]], p[idx[2]]});
+    return out;
+}
+
+// The 2D affine map local -> host frame: [m00 m10 m01 m11 tx ty] (columns, then translation).
+void RelativeMap(const Transform& collider, const b2Vec2& framePos, float frameAngle, float out[6]) {
+    const Mat4& m = collider.LocalToWorld();
+    float c = std::cos(-frameAngle), s = std::sin(-frameAngle);
+    auto rot = [&](float x, float y, float& ox, float& oy) {
+        ox = c * x - s * y;
+        oy = s * x + c * y;
+    };
+    rot(m[0].x, m[0].y, out[0], out[1]);
+    rot(m[1].x, m[1].y, out[2], out[3]);
+    rot(m[3].x - framePos.x, m[3].y - framePos.y, out[4], out[5]);
+}
+
+b2Vec2 Apply(const float m[6], const Vec2& p) {
+    return {m[0] * p.x + m[2] * p.y + m[4], m[1] * p.x + m[3] * p.y + m[5]};
+}
+
+bool SameMap(const float a[6], const float b[6]) {
+    for (int i = 0; i < 6; ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-6f * (1.0f + std::fabs(a[i]))) return false;
+    return true;
+}
+
+struct QueryCollector : b2QueryCallback {
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
+
+bool Finite(const b2Vec2& p, float a) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(a); }
+
+// Game code can produce non-finite poses (a division by zero); they never reach the
+// library, whose trees cannot hold them. The last good pose stays.
+void WarnNonFinite(const Object& o) {
+    static int warned = 0;
+    if (warned++ < 10) Log::Warning("ignoring a non-finite pose of " + o.Name() + " in the 2D world");
+}
+
+}  // namespace
+
+void FramePose(const Transform& t, b2Vec2& position, float& angleRadians) {
+    Vec3 p = t.Position();
+    Vec3 x = t.Rotation() * Vec3(1, 0, 0);
+    position = {p.x, p.y};
+    angleRadians = (std::fabs(x.x) < 1e-12f && std::fabs(x.y) < 1e-12f) ? 0.0f : std::atan2(x.y, x.x);
+}
+
+// ---------------------------------------------------------------- world
+
+World2D& World2D::Get() {
+    // The core's registries first, so that they outlive this world at exit.
+    World::Get();
+    detail::Slots();
+    static World2D w;
+    return w;
+}
+
+World2D::World2D() {
+    world_ = std::make_unique<b2World>(b2Vec2(Settings().gravity2d.x, Settings().gravity2d.y));
+    world_->SetContactFilter(this);
+    world_->SetContactListener(this);
+    handles_.emplace_back();  // index 0 is "none"
+    ResetSettings();
+}
+
+void World2D::ResetSettings() {
+    for (auto& row : matrix_) row = 0xFFFFFFFFu;
+    queriesHitTriggers = true;
+    refilterAll_ = true;
+}
+
+void World2D::SetLayersCollide(int a, int b, bool collide) {
+    a &= 31;
+    b &= 31;
+    if (collide) {
+        matrix_[a] |= 1u << b;
+        matrix_[b] |= 1u << a;
+    } else {
+        matrix_[a] &= ~(1u << b);
+        matrix_[b] &= ~(1u << a);
+    }
+    refilterAll_ = true;
+}
+
+Collider2D* World2D::ColliderOf(const b2Fixture* f) const {
+    uintptr_t i = const_cast<b2Fixture*>(f)->GetUserData().pointer;
+    if (i == 0 || i >= handles_.size()) return nullptr;
+    return handles_[i].Get();
+}
+
+bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    if (a->IsSensor() || b->IsSensor()) return false;
+    Collider2D* ca = ColliderOf(a);
+    Collider2D* cb = ColliderOf(b);
+    if (!ca || !cb) return false;
+    return LayersCollide(ca->layer_, cb->layer_);
+}
+
+void World2D::BeginContact(b2Contact* contact) {
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb || (!Heard(*ca, true) && !Heard(*cb, true))) return;
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    b2Body* a = contact->GetFixtureA()->GetBody();
+    b2Body* b = contact->GetFixtureB()->GetBody();
+    b2Vec2 p = contact->GetManifold()->pointCount > 0 ? wm.points[0] : b->GetWorldCenter();
+    firstTouch_[contact] = b->GetLinearVelocityFromWorldPoint(p) - a->GetLinearVelocityFromWorldPoint(p);
+}
+
+// ---------------------------------------------------------------- registration
+
+void World2D::AddBody(Body2D& b) {
+    if (b.registered_) return;
+    b.registered_ = true;
+    bodies_.emplace_back(&b);
+    attachDirty_ = true;
+}
+
+void World2D::RemoveBody(Body2D& b) {
+    if (!b.registered_) return;
+    b.registered_ = false;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), Ref<Body2D>(&b)), bodies_.end());
+    // Its colliders fall back to a host of their own (or another body) at the next sync.
+    for (auto& r : b.colliders_)
+        if (Collider2D* c = r.Get()) {
+            DestroyFixtures(*c);
+            c->host_ = nullptr;
+            c->attached_.Reset();
+            c->shapeDirty_ = true;
+        }
+    b.colliders_.clear();
+    if (b.body_) world_->DestroyBody(b.body_);
+    b.body_ = nullptr;
+    // A body that comes back (a pooled object) starts at rest.
+    b.pendingVelocity_ = {0, 0};
+    b.pendingAngularVelocity_ = 0;
+    b.pendingForce_ = b.pendingImpulse_ = {0, 0};
+    b.pendingTorque_ = b.pendingAngularImpulse_ = 0;
+    attachDirty_ = true;
+}
+
+void World2D::AddCollider(Collider2D& c) {
+    if (c.registered_) return;
+    c.registered_ = true;
+    c.shapeDirty_ = true;
+    colliders_.emplace_back(&c);
+    if (!freeHandles_.empty()) {
+        c.handle_ = freeHandles_.back();
+        freeHandles_.pop_back();
+        handles_[c.handle_] = Ref<Collider2D>(&c);
+    } else {
+        c.handle_ = uint32_t(handles_.size());
+        handles_.emplace_back(&c);
+    }
+}
+
+void World2D::RemoveCollider(Collider2D& c) {
+    if (!c.registered_) return;
+    c.registered_ = false;
+    QueueExitsOf(c);
+    DestroyFixtures(c);
+    Detach(c);
+    if (c.ownBody_) world_->DestroyBody(c.ownBody_);
+    c.ownBody_ = nullptr;
+    c.host_ = nullptr;
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), Ref<Collider2D>(&c)), colliders_.end());
+    if (c.handle_ != 0) {
+        handles_[c.handle_].Reset();
+        freeHandles_.push_back(c.handle_);
+        c.handle_ = 0;
+    }
+}
+
+void World2D::DestroyFixtures(Collider2D& c) {
+    if (c.host_)
+        for (b2Fixture* f : c.fixtures_) c.host_->DestroyFixture(f);
+    c.fixtures_.clear();
+    if (Body2D* b = c.attached_.Get()) b->massDirty_ = true;
+}
+
+void World2D::Detach(Collider2D& c) {
+    if (Body2D* b = c.attached_.Get()) {
+        auto& l = b->colliders_;
+        l.erase(std::remove(l.begin(), l.end(), Ref<Collider2D>(&c)), l.end());
+        b->massDirty_ = true;
+    }
+    c.attached_.Reset();
+}
+
+// The nearest enabled, registered body on the collider's object or above it.
+Ref<Body2D> World2D::FindBody(const Collider2D& c) {
+    for (const Object* o = &c.object(); o; o = o->ParentPtr())
+        for (const auto& comp : o->Components())
+            if (auto* b = dynamic_cast<Body2D*>(comp.get()); b && b->registered_) return Ref<Body2D>(b);
+    return {};
+}
+
+// ---------------------------------------------------------------- sync
+
+void World2D::CreateBody(Body2D& b) {
+    b2BodyDef def;
+    def.type = LibraryType(b.bodyType);
+    FramePose(b.transform(), def.position, def.angle);
+    if (!Finite(def.position, def.angle)) {
+        WarnNonFinite(b.object());
+        def.position = {0, 0};
+        def.angle = 0;
+    }
+    if (b.bodyType != BodyType2D::Static) {
+        def.linearVelocity = B2(b.pendingVelocity_);
+        def.angularVelocity = b.pendingAngularVelocity_ * kDeg2Rad;
+    }
+    def.gravityScale = b.gravityScale;
+    def.linearDamping = b.linearDamping;
+    def.angularDamping = b.angularDamping;
+    def.fixedRotation = b.freezeRotation;
+    def.bullet = b.continuous;
+    b.body_ = world_->CreateBody(&def);
+    b.appliedType_ = b.bodyType;
+    b.appliedGravityScale_ = b.gravityScale;
+    b.appliedLinearDamping_ = b.linearDamping;
+    b.appliedAngularDamping_ = b.angularDamping;
+    b.appliedConstraints_ = FlagsOf(b);
+    b.appliedContinuous_ = b.continuous;
+    b.appliedMass_ = b.mass;
+    b.massDirty_ = true;
+    b.syncedVersion_ = b.transform().Version();
+    b.lockedPosition_ = V2(def.position);
+    b.lastX_ = def.position.x;
+    b.lastY_ = def.position.y;
+    b.lastAngle_ = def.angle;
+    attachDirty_ = true;
+}
+
+void World2D::Refresh(Body2D& b) {
+    if (!b.body_) return;
+    ApplyProperties(b);
+    if (b.massDirty_) ApplyMass(b);
+}
+
+void World2D::ApplyProperties(Body2D& b) {
+    b2Body* lb = b.body_;
+    if (b.appliedType_ != b.bodyType) {
+        b.appliedType_ = b.bodyType;
+        lb->SetType(LibraryType(b.bodyType));
+        if (b.bodyType == BodyType2D::Kinematic) {
+            lb->SetLinearVelocity({0, 0});
+            lb->SetAngularVelocity(0);
+        }
+        lb->SetAwake(true);
+        b.massDirty_ = true;
+    }
+    if (b.appliedGravityScale_ != b.gravityScale) lb->SetGravityScale(b.appliedGravityScale_ = b.gravityScale);
+    if (b.appliedLinearDamping_ != b.linearDamping) lb->SetLinearDamping(b.appliedLinearDamping_ = b.linearDamping);
+    if (b.appliedAngularDamping_ != b.angularDamping)
+        lb->SetAngularDamping(b.appliedAngularDamping_ = b.angularDamping);
+    uint32_t flags = FlagsOf(b);
+    if (b.appliedConstraints_ != flags) {
+        uint32_t added = flags & ~b.appliedConstraints_;
+        if (added & (FreezePositionX2D | FreezePositionY2D)) b.lockedPosition_ = V2(lb->GetPosition());
+        b.appliedConstraints_ = flags;
+        lb->SetFixedRotation(b.freezeRotation);
+        lb->SetAwake(true);
+        b.massDirty_ = true;  // fixed rotation resets the mass data
+    }
+    if (b.appliedContinuous_ != b.continuous) lb->SetBullet(b.appliedContinuous_ = b.continuous);
+    if (b.appliedMass_ != b.mass) {
+        b.appliedMass_ = b.mass;
+        b.massDirty_ = true;
+    }
+}
+
+void World2D::ApplyMass(Body2D& b) {
+    b.massDirty_ = false;
+    b2Body* lb = b.body_;
+    if (!lb || lb->GetType() != b2_dynamicBody) return;
+    lb->ResetMassData();
+    if (!(b.mass > 0) || !std::isfinite(b.mass)) return;
+    b2MassData md;
+    lb->GetMassData(&md);
+    float cc = b2Dot(md.center, md.center);
+    bool fromShapes = false;
+    for (const auto& r : b.colliders_)
+        if (Collider2D* c = r.Get(); c && !c->fixtures_.empty() && c->density > 0) fromShapes = true;
+    if (fromShapes && md.mass > 0) {
+        float central = md.I - md.mass * cc;
+        central *= b.mass / md.mass;
+        md.mass = b.mass;
+        md.I = central + b.mass * cc;
+    } else {
+        md.mass = b.mass;
+        md.center = {0, 0};
+        md.I = 0;
+    }
+    lb->SetMassData(&md);
+}
+
+void World2D::SyncBody(Body2D& b) {
+    uint64_t v = b.transform().Version();
+    if (v == b.syncedVersion_) return;
+    b.syncedVersion_ = v;
+    b2Vec2 p;
+    float a;
+    FramePose(b.transform(), p, a);
+    if (!Finite(p, a)) return WarnNonFinite(b.object());
+    const b2Transform& cur = b.body_->GetTransform();
+    if (cur.p.x == p.x && cur.p.y == p.y && std::fabs(cur.q.GetAngle() - a) < 1e-7f) return;
+    // A teleport: the velocity stays.
+    b.body_->SetTransform(p, a);
+    b.body_->SetAwake(true);
+    b.lockedPosition_ = V2(p);
+    b.lastX_ = p.x;
+    b.lastY_ = p.y;
+    b.lastAngle_ = a;
+    if (b.bodyType != BodyType2D::Dynamic)
+        for (b2Fixture* f = b.body_->GetFixtureList(); f; f = f->GetNext()) WakeAround(f->GetAABB(0));
+}
+
+void World2D::WakeAround(const b2AABB& box) {
+    QueryCollector q;
+    world_->QueryAABB(&q, box);
+    for (b2Fixture* f : q.found)
+        if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+}
+
+void World2D::SyncCollider(Collider2D& c, bool full) {
+    const Transform& t = c.transform();
+    uint64_t v = t.Version();
+    int layer = c.object().Layer();
+    if (layer != c.layer_) {
+        c.layer_ = layer;
+        for (b2Fixture* f : c.fixtures_) f->Refilter();
+    }
+    bool moved = v != c.syncedVersion_;
+    bool changed = c.shapeDirty_;
+    if (full && !changed) {
+        float friction = c.material ? c.material->friction : 0.4f;
+        float bounciness = c.material ? c.material->bounciness : 0.0f;
+        changed = c.isTrigger != c.builtTrigger_ || c.density != c.builtDensity_ || friction != c.builtFriction_ ||
+                  bounciness != c.builtBounciness_ || !c.HasShape(c.built_);
+    }
+    if (!moved && !changed && !attachDirty_) return;
+    c.syncedVersion_ = v;
+    Ref<Body2D> body = FindBody(c);
+    Body2D* bp = body.Get();
+    b2Vec2 fp;
+    float fa;
+    FramePose(bp ? bp->transform() : t, fp, fa);
+    float rel[6];
+    RelativeMap(t, fp, fa, rel);
+    bool rebuild = changed || body != c.attached_ || !c.host_ || !SameMap(rel, c.rel_);
+    if (rebuild) {
+        Rebuild(c, bp, rel);
+    } else if (!bp && c.ownBody_ && Finite(fp, fa)) {
+        // A body-less collider that only moved.
+        const b2Transform& cur = c.ownBody_->GetTransform();
+        if (cur.p.x != fp.x || cur.p.y != fp.y || std::fabs(cur.q.GetAngle() - fa) > 1e-7f) {
+            c.ownBody_->SetTransform(fp, fa);
+            for (b2Fixture* f : c.fixtures_) WakeAround(f->GetAABB(0));
+        }
+    }
+}
+
+void World2D::Rebuild(Collider2D& c, Body2D* body, const float rel[6]) {
+    DestroyFixtures(c);
+    b2Vec2 fp;
+    float fa;
+    FramePose(body ? body->transform() : c.transform(), fp, fa);
+    if (!Finite(fp, fa)) {
+        WarnNonFinite(c.object());
+        fp = {0, 0};
+        fa = 0;
+    }
+    if (body) {
+        if (c.ownBody_) world_->DestroyBody(c.ownBody_);
+        c.ownBody_ = nullptr;
+        if (c.attached_.Get() != body) {
+            Detach(c);
+            c.attached_ = Ref<Body2D>(body);
+            body->colliders_.emplace_back(&c);
+        }
+        c.host_ = body->body_;
+        body->massDirty_ = true;
+    } else {
+        Detach(c);
+        if (!c.ownBody_) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = fp;
+            def.angle = fa;
+            c.ownBody_ = world_->CreateBody(&def);
+        } else {
+            c.ownBody_->SetTransform(fp, fa);
+        }
+        c.host_ = c.ownBody_;
+    }
+    std::copy(rel, rel + 6, c.rel_);
+    c.shapeDirty_ = false;
+    c.built_ = c.LocalShape();
+    c.builtTrigger_ = c.isTrigger;
+    c.builtDensity_ = c.density;
+    c.builtFriction_ = c.material ? c.material->friction : 0.4f;
+    c.builtBounciness_ = c.material ? c.material->bounciness : 0.0f;
+    c.layer_ = c.object().Layer();
+
+    b2FixtureDef def;
+    def.density = std::max(0.0f, c.density);
+    def.friction = c.builtFriction_;
+    def.restitution = c.builtBounciness_;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = c.handle_;
+    auto add = [&](const b2Shape& s) {
+        def.shape = &s;
+        c.fixtures_.push_back(c.host_->CreateFixture(&def));
+    };
+    const Shape2D& sh = c.built_;
+    if (sh.kind == Shape2D::Kind::Circle) {
+        float sx = std::sqrt(rel[0] * rel[0] + rel[1] * rel[1]);
+        float sy = std::sqrt(rel[2] * rel[2] + rel[3] * rel[3]);
+        float r = std::fabs(sh.radius) * std::max(sx, sy);
+        b2Vec2 center = Apply(rel, sh.center);
+        if (r > 1e-4f && std::isfinite(r) && std::isfinite(center.x) && std::isfinite(center.y)) {
+            b2CircleShape cs;
+            cs.m_p = center;
+            cs.m_radius = r;
+            add(cs);
+        }
+    } else {
+        std::vector<b2Vec2> pts;
+        pts.reserve(sh.points.size());
+        for (const Vec2& p : sh.points) pts.push_back(Apply(rel, p));
+        for (const auto& piece : ConvexPieces(pts)) {
+            b2PolygonShape ps;
+            if (MakePolygon(piece, ps)) add(ps);
+        }
+    }
+    c.host_->SetAwake(true);
+    for (b2Fixture* f : c.fixtures_) WakeAround(f->GetAABB(0));
+}
+
+void World2D::Sync(bool full) {
+    if (refilterAll_) {
+        refilterAll_ = false;
+        for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body2D* b = bodies_[i].Get();
+        if (!b) continue;
+        if (!b->body_) CreateBody(*b);
+        ApplyProperties(*b);
+        SyncBody(*b);
+    }
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (Collider2D* c = colliders_[i].Get()) SyncCollider(*c, full);
+    attachDirty_ = false;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body2D* b = bodies_[i].Get();
+        if (!b || !b->body_) continue;
+        if (b->massDirty_) ApplyMass(*b);
+        if (b->bodyType == BodyType2D::Dynamic) {
+            b2Body* lb = b->body_;
+            if (b->pendingForce_.x != 0 || b->pendingForce_.y != 0) lb->ApplyForceToCenter(B2(b->pendingForce_), true);
+            if (b->pendingImpulse_.x != 0 || b->pendingImpulse_.y != 0)
+                lb->ApplyLinearImpulseToCenter(B2(b->pendingImpulse_), true);
+            if (b->pendingTorque_ != 0) lb->ApplyTorque(b->pendingTorque_, true);
+            if (b->pendingAngularImpulse_ != 0) lb->ApplyAngularImpulse(b->pendingAngularImpulse_, true);
+        }
+        b->pendingForce_ = b->pendingImpulse_ = {0, 0};
+        b->pendingTorque_ = b->pendingAngularImpulse_ = 0;
+    }
+}
+
+// ---------------------------------------------------------------- step
+
+void World2D::Step() {
+    const Vec2 g = Settings().gravity2d;
+    world_->SetGravity({g.x, g.y});
+    Sync(true);
+    // Frozen axes: no velocity along them during the step.
+    for (auto& r : bodies_) {
+        Body2D* b = r.Get();
+        if (!b || !b->body_ || b->bodyType != BodyType2D::Dynamic) continue;
+        if (b->freezePositionX || b->freezePositionY) {
+            b2Vec2 v = b->body_->GetLinearVelocity();
+            if (b->freezePositionX) v.x = 0;
+            if (b->freezePositionY) v.y = 0;
+            b->body_->SetLinearVelocity(v);
+        }
+    }
+    firstTouch_.clear();
+    world_->Step(Settings().fixedStep, 8, 3);
+    CopyBack();
+    CollectPairs();
+    Deliver();
+}
+
+void World2D::CopyBack() {
+    for (auto& r : bodies_) {
+        Body2D* b = r.Get();
+        if (!b || !b->body_ || b->bodyType == BodyType2D::Static) continue;
+        b2Body* lb = b->body_;
+        if (b->bodyType == BodyType2D::Dynamic && (b->freezePositionX || b->freezePositionY)) {
+            b2Vec2 p = lb->GetPosition();
+            b2Vec2 v = lb->GetLinearVelocity();
+            if (b->freezePositionX) p.x = b->lockedPosition_.x, v.x = 0;
+            if (b->freezePositionY) p.y = b->lockedPosition_.y, v.y = 0;
+            if (p != lb->GetPosition()) lb->SetTransform(p, lb->GetAngle());
+            lb->SetLinearVelocity(v);
+        }
+        const b2Transform& xf = lb->GetTransform();
+        float angle = lb->GetAngle();
+        if (xf.p.x == b->lastX_ && xf.p.y == b->lastY_ && angle == b->lastAngle_) continue;
+        Transform& t = b->transform();
+        if (b->syncedVersion_ == t.Version()) {
+            // Dynamic bodies, and kinematic ones that move by their own velocity. A root's
+            // local pose is its world pose (no world matrices to rebuild).
+            float deltaDeg = (angle - b->lastAngle_) * kRad2Deg;
+            bool root = !b->object().ParentPtr();
+            Vec3 pos = root ? t.LocalPosition() : t.Position();
+            Quat rot = root ? t.LocalRotation() : t.Rotation();
+            Vec3 to{xf.p.x, xf.p.y, pos.z};
+            if (deltaDeg != 0) {
+                rot = AngleAxis(deltaDeg, {0, 0, 1}) * rot;
+                if (root) t.SetLocalPose(to, rot);
+                else t.SetPositionAndRotation(to, rot);
+            } else if (root) {
+                t.SetLocalPosition(to);
+            } else {
+                t.SetPosition(to);
+            }
+            b->syncedVersion_ = t.Version();
+            // Colliders riding on the body moved with it.
+            for (auto& cr : b->colliders_)
+                if (Collider2D* c = cr.Get()) c->syncedVersion_ = c->transform().Version();
+        }
+        b->lastX_ = xf.p.x;
+        b->lastY_ = xf.p.y;
+        b->lastAngle_ = angle;
+    }
+}
+
+// ---------------------------------------------------------------- pairs
+
+void World2D::Touch(Collider2D& x, Collider2D& y, bool trigger, b2Contact* contact) {
+    bool swap = y.serial_ < x.serial_;
+    Collider2D& a = swap ? y : x;
+    Collider2D& b = swap ? x : y;
+    PairKey key{a.serial_, b.serial_, trigger};
+    auto [it, inserted] = pairIndex_.try_emplace(key, uint32_t(pairs_.size()));
+    if (inserted) pairs_.emplace_back();
+    PairState& p = pairs_[it->second];
+    if (inserted) {
+        p.key = key;
+        p.a = Ref<Collider2D>(&a);
+        p.b = Ref<Collider2D>(&b);
+        p.trigger = trigger;
+        p.fresh = true;
+    }
+    if (!p.seen) {
+        p.seen = true;
+        p.contacts.clear();
+    }
+    // Several fixtures of one collider pair (split polygons) add up their contacts.
+    if (contact) p.contacts.push_back(contact);
+}
+
+// Contact points (normals from a to b) and b's velocity relative to a's.
+void World2D::ContactData(const PairState& p, std::vector<ContactPoint2D>& points, Vec2& relativeVelocity) const {
+    Collider2D* a = p.a.Get();
+    bool first = true;
+    for (b2Contact* contact : p.contacts) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        bool aIsFixtureA = ColliderOf(contact->GetFixtureA()) == a;
+        b2Vec2 n = aIsFixtureA ? wm.normal : -wm.normal;
+        int count = contact->GetManifold()->pointCount;
+        for (int i = 0; i < count; ++i) points.push_back({V2(wm.points[i]), V2(n), wm.separations[i]});
+        if (!first) continue;
+        first = false;
+        b2Body* ba = (aIsFixtureA ? contact->GetFixtureA() : contact->GetFixtureB())->GetBody();
+        b2Body* bb = (aIsFixtureA ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
+        auto ft = firstTouch_.find(contact);
+        if (p.fresh && ft != firstTouch_.end()) {
+            relativeVelocity = V2(aIsFixtureA ? ft->second : -ft->second);
+        } else {
+            b2Vec2 at = count > 0 ? wm.points[0] : bb->GetWorldCenter();
+            relativeVelocity = V2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+        }
+    }
+}
+
+bool IsContactListener2D(const Component& c) {
+    static std::unordered_map<const TypeInfo*, bool> byType;
+    const TypeInfo* t = &c.Type();
+    auto it = byType.find(t);
+    if (it == byType.end()) it = byType.emplace(t, dynamic_cast<const ContactListener2D*>(&c) != nullptr).first;
+    return it->second;
+}
+
+bool HasContactListener2D(const Object& o) {
+    for (const auto& c : o.Components())
+        if (IsContactListener2D(*c)) return true;
+    return false;
+}
+
+// A cheap signature of the component types on the collider's object and its body's
+// object: listening depends on the types only, so an unchanged signature keeps the answer.
+static uint64_t TypeSignature(const Object& o) {
+    uint64_t s = o.Components().size();
+    for (const auto& c : o.Components()) {
+        uint64_t t = uint64_t(reinterpret_cast<uintptr_t>(&c->Type())) * 0x9E3779B97F4A7C15ull;
+        s += t ^ (t >> 29);
+    }
+    return s;
+}
+
+bool World2D::Heard(Collider2D& c, bool inStep) {
+    if (inStep && c.heardStamp_ == stepCount_) return c.heard_;
+    const Object& own = c.object();
+    const Object* body = nullptr;
+    if (Body2D* b = c.attached_.Get(); b && &b->object() != &own) body = &b->object();
+    uint64_t sig = TypeSignature(own) * 31 + (body ? TypeSignature(*body) : 7);
+    if (sig != c.heardSignature_ || c.heardStamp_ == 0) {  // stamp 0: never asked
+        c.heardSignature_ = sig;
+        c.heard_ = HasContactListener2D(own) || (body && HasContactListener2D(*body));
+    }
+    c.heardStamp_ = stepCount_;
+    return c.heard_;
+}
+
+void World2D::CollectPairs() {
+    ++stepCount_;
+    for (auto& p : pairs_) p.seen = false;
+    // Solid contacts from the library (at least one dynamic body).
+    for (b2Contact* ct = world_->GetContactList(); ct; ct = ct->GetNext()) {
+        if (!ct->IsTouching()) continue;
+        Collider2D* a = ColliderOf(ct->GetFixtureA());
+        Collider2D* b = ColliderOf(ct->GetFixtureB());
+        if (!a || !b || a == b || !LayersCollide(a->layer_, b->layer_)) continue;
+        // Pairs nothing listens to are not kept.
+        if (!Heard(*a, true) && !Heard(*b, true)) continue;
+        Touch(*a, *b, false, ct);
+    }
+    // The trigger pass, for every body kind.
+    QueryCollector q;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D* t = colliders_[i].Get();
+        if (!t || !t->builtTrigger_ || t->fixtures_.empty()) continue;
+        for (b2Fixture* f : t->fixtures_) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+            q.found.clear();
+            world_->QueryAABB(&q, box);
+            for (b2Fixture* g : q.found) {
+                Collider2D* o = ColliderOf(g);
+                if (!o || o == t) continue;
+                // Two triggers meet once, from the one with the lower serial.
+                if (o->builtTrigger_ && o->serial_ < t->serial_) continue;
+                Body2D* bt = t->attached_.Get();
+                Body2D* bo = o->attached_.Get();
+                if (!bt && !bo) continue;  // two body-less colliders report nothing
+                if (bt && bt == bo) continue;  // parts of one body
+                if (!LayersCollide(t->layer_, o->layer_)) continue;
+                if (!Heard(*t, true) && !Heard(*o, true)) continue;
+                if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                                  g->GetBody()->GetTransform()))
+                    Touch(*t, *o, true, nullptr);
+            }
+        }
+    }
+    for (size_t i = 0; i < pairs_.size();) {
+        PairState& p = pairs_[i];
+        if (!p.seen) {
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, true);
+            ErasePair(i);
+            continue;
+        }
+        if (p.fresh) {
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, true);
+            p.fresh = false;
+        } else {
+            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, true);
+        }
+        ++i;
+    }
+}
+
+// Removes a pair by moving the last one into its place.
+void World2D::ErasePair(size_t i) {
+    pairIndex_.erase(pairs_[i].key);
+    if (i + 1 != pairs_.size()) {
+        pairs_[i] = std::move(pairs_.back());
+        pairIndex_[pairs_[i].key] = uint32_t(i);
+    }
+    pairs_.pop_back();
+}
+
+// Both sides' events for one pair; `kind` names the transition. Sides that nothing
+// listens to are skipped.
+void World2D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind, bool inStep) {
+    Collider2D* a = p.a.Get();
+    Collider2D* b = p.b.Get();
+    bool heard[2] = {a && Heard(*a, inStep), b && Heard(*b, inStep)};
+    if (!heard[0] && !heard[1]) return;
+    std::vector<ContactPoint2D> points;
+    Vec2 relative{0};
+    bool exit = kind == EventKind::CollisionExit || kind == EventKind::TriggerExit;
+    if (!p.trigger && !exit) ContactData(p, points, relative);
+    for (int side = 0; side < 2; ++side) {
+        Collider2D* self = side == 0 ? a : b;
+        Collider2D* other = side == 0 ? b : a;
+        if (!self || !heard[side]) continue;
+        Event e;
+        e.kind = kind;
+        e.key = key;
+        e.side = side;
+        e.object = Ref<Object>(&self->object());
+        if (Body2D* sb = self->attached_.Get(); sb && &sb->object() != &self->object())
+            e.bodyObject = Ref<Object>(&sb->object());
+        e.data.collider = Ref<Collider2D>(other);
+        e.data.otherCollider = Ref<Collider2D>(self);
+        if (!p.trigger && other) {
+            e.data.body = other->attached_;
+            e.data.object = Ref<Object>(&other->object());
+            if (!exit) {
+                e.data.contacts = points;
+                // Stored normals point from a to b; each side's point toward itself.
+                if (side == 0)
+                    for (auto& cp : e.data.contacts) cp.normal = -cp.normal;
+                e.data.relativeVelocity = side == 0 ? relative : -relative;
+            }
+        }
+        events_.push_back(std::move(e));
+    }
+}
+
+void World2D::QueueExitsOf(Collider2D& c) {
+    if (pairs_.empty()) return;
+    size_t before = events_.size();
+    for (size_t i = 0; i < pairs_.size();) {
+        const PairState& p = pairs_[i];
+        if (p.key.a != c.serial_ && p.key.b != c.serial_) {
+            ++i;
+            continue;
+        }
+        QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, false);
+        ErasePair(i);
+    }
+    std::sort(events_.begin() + long(before), events_.end(), [](const Event& x, const Event& y) {
+        if (x.key.a != y.key.a) return x.key.a < y.key.a;
+        if (x.key.b != y.key.b) return x.key.b < y.key.b;
+        if (x.key.trigger != y.key.trigger) return x.key.trigger < y.key.trigger;
+        return x.side < y.side;
+    });
+    // Exits of a collider that leaves wait for the next delivery.
+    std::move(events_.begin() + long(before), events_.end(), std::back_inserter(pending_));
+    events_.resize(before);
+}
+
+// ---------------------------------------------------------------- delivery
+
+void World2D::Deliver() {
+    if (events_.empty() && pending_.empty()) return;
+    std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+        if (x.key.a != y.key.a) return x.key.a < y.key.a;
+        if (x.key.b != y.key.b) return x.key.b < y.key.b;
+        if (x.key.trigger != y.key.trigger) return x.key.trigger < y.key.trigger;
+        return x.side < y.side;
+    });
+    std::vector<Event> batch = std::move(pending_);
+    pending_.clear();
+    batch.insert(batch.end(), std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
+    events_.clear();
+    // Handlers that take colliders out queue more exits; they follow in this delivery.
+    for (int round = 0; round < 16 && !batch.empty(); ++round) {
+        for (const Event& e : batch) DeliverOne(e);
+        batch = std::move(pending_);
+        pending_.clear();
+    }
+    if (!batch.empty()) pending_ = std::move(batch);
+}
+
+void World2D::DeliverOne(const Event& e) {
+    Object* targets[2] = {e.object.Get(), e.bodyObject.Get()};
+    for (Object* o : targets) {
+        if (!o || !o->ActiveInHierarchy()) continue;
+        // A snapshot: handlers may add or remove components.
+        Ref<Component> few[8];
+        std::vector<Ref<Component>> many;
+        size_t count = 0;
+        for (const auto& c : o->Components()) {
+            if (!c->IsActiveAndEnabled() || !IsContactListener2D(*c)) continue;
+            if (count < 8) few[count] = Ref<Component>(c.get());
+            else many.emplace_back(c.get());
+            ++count;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const Ref<Component>& r = i < 8 ? few[i] : many[i - 8];
+            Component* c = r.Get();
+            if (!c || !c->IsActiveAndEnabled()) continue;
+            auto* l = dynamic_cast<ContactListener2D*>(c);
+            switch (e.kind) {
+                case EventKind::CollisionEnter:
+                    Guarded(c, "EngineCollisionEnter2D", [&] { l->EngineCollisionEnter2D(e.data); });
+                    break;
+                case EventKind::CollisionStay:
+                    Guarded(c, "EngineCollisionStay2D", [&] { l->EngineCollisionStay2D(e.data); });
+                    break;
+                case EventKind::CollisionExit:
+                    Guarded(c, "EngineCollisionExit2D", [&] { l->EngineCollisionExit2D(e.data); });
+                    break;
+                case EventKind::TriggerEnter:
+                    Guarded(c, "EngineTriggerEnter2D", [&] { l->EngineTriggerEnter2D(e.data.collider); });
+                    break;
+                case EventKind::TriggerStay:
+                    Guarded(c, "EngineTriggerStay2D", [&] { l->EngineTriggerStay2D(e.data.collider); });
+                    break;
+                case EventKind::TriggerExit:
+                    Guarded(c, "EngineTriggerExit2D", [&] { l->EngineTriggerExit2D(e.data.collider); });
+                    break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+bool World2D::Visible(const Collider2D& c, int mask) const {
+    if (!c.registered_ || c.fixtures_.empty()) return false;
+    if (!((uint32_t(mask) >> (c.layer_ & 31)) & 1u)) return false;
+    return queriesHitTriggers || !c.builtTrigger_;
+}
+
+// Nearest first (ties by creation order), one hit per collider.
+void World2D::SortHits(std::vector<RaycastHit2D>& hits, bool all) {
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+        if (x.fraction != y.fraction) return x.fraction < y.fraction;
+        return x.collider.Get()->serial_ < y.collider.Get()->serial_;
+    });
+    std::vector<RaycastHit2D> unique;
+    for (auto& h : hits) {
+        bool dup = false;
+        for (auto& u : unique)
+            if (u.collider == h.collider) dup = true;
+        if (!dup) unique.push_back(h);
+        if (!all && !unique.empty()) break;
+    }
+    hits.swap(unique);
+}
+
+std::vector<RaycastHit2D> World2D::Ray(const Vec2& origin, const Vec2& direction, float distance, int mask, bool all) {
+    std::vector<RaycastHit2D> hits;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) return hits;
+    float len = glm::length(direction);
+    if (!(len > 1e-6f) || !std::isfinite(len)) {
+        // No direction: the origin point itself is tested.
+        for (auto& r : PointOverlap(origin, mask, all)) {
+            RaycastHit2D h;
+            h.collider = r;
+            h.body = r->attached_;
+            h.point = origin;
+            hits.push_back(h);
+        }
+        return hits;
+    }
+    if (std::isnan(distance) || distance <= 0) return hits;
+    distance = std::min(distance, kUnlimited);
+    Sync(false);
+    struct Collector : b2RayCastCallback {
+        std::vector<std::pair<b2Fixture*, RaycastHit2D>> raw;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+            RaycastHit2D h;
+            h.point = V2(p);
+            h.normal = V2(n);
+            h.fraction = fraction;
+            raw.emplace_back(f, h);
+            return 1;  // every hit; sorted afterwards
+        }
+    } cb;
+    Vec2 d = direction / len;
+    b2Vec2 p1 = B2(origin), p2 = B2(origin + d * distance);
+    world_->RayCast(&cb, p1, p2);
+    for (auto& [f, h] : cb.raw) {
+        Collider2D* c = ColliderOf(f);
+        if (!c || !Visible(*c, mask)) continue;
+        // A collider that contains the origin is not reported (split polygons included).
+        bool contains = false;
+        for (b2Fixture* g : c->fixtures_)
+            if (g->TestPoint(p1)) contains = true;
+        if (contains) continue;
+        h.collider = Ref<Collider2D>(c);
+        h.body = c->attached_;
+        h.distance = h.fraction * distance;
+        hits.push_back(h);
+    }
+    SortHits(hits, all);
+    return hits;
+}
+
+std::vector<RaycastHit2D> World2D::CircleSweep(const Vec2& origin, float radius, const Vec2& direction,
+                                               float distance, int mask, bool all) {
+    std::vector<RaycastHit2D> hits;
+    if (!(radius > 0) || !std::isfinite(radius)) return Ray(origin, direction, distance, mask, all);
+    float len = glm::length(direction);
+    if (!(len > 1e-6f) || !std::isfinite(len) || std::isnan(distance) || distance <= 0) {
+        for (auto& r : CircleOverlap(origin, radius, mask, all)) {
+            RaycastHit2D h;
+            h.collider = r;
+            h.body = r->attached_;
+            h.point = origin;
+            hits.push_back(h);
+        }
+        return hits;
+    }
+    distance = std::min(distance, kUnlimited);
+    Sync(false);
+    Vec2 d = direction / len;
+    Vec2 end = origin + d * distance;
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform start(B2(origin), b2Rot(0));
+    b2AABB box;
+    box.lowerBound = {std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius};
+    box.upperBound = {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius};
+    QueryCollector q;
+    world_->QueryAABB(&q, box);
+    for (b2Fixture* f : q.found) {
+        Collider2D* c = ColliderOf(f);
+        if (!c || !Visible(*c, mask)) continue;
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        RaycastHit2D h;
+        h.collider = Ref<Collider2D>(c);
+        h.body = c->attached_;
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, start, xf)) {
+            // Overlapping at the start: a hit at distance 0.
+            h.point = origin;
+            h.normal = -d;
+            hits.push_back(h);
+            continue;
+        }
+        b2ShapeCastInput in;
+        in.proxyA.Set(f->GetShape(), 0);
+        in.proxyB.Set(&circle, 0);
+        in.transformA = xf;
+        in.transformB = start;
+        in.translationB = B2(d * distance);
+        b2ShapeCastOutput out;
+        if (!b2ShapeCast(&out, &in) || out.lambda > 1.0f) continue;
+        h.fraction = out.lambda;
+        h.distance = out.lambda * distance;
+        h.point = V2(out.point);
+        Vec2 n = V2(out.normal);
+        h.normal = glm::dot(n, d) > 0 ? -n : n;
+        hits.push_back(h);
+    }
+    SortHits(hits, all);
+    return hits;
+}
+
+std::vector<Ref<Collider2D>> World2D::CircleOverlap(const Vec2& center, float radius, int mask, bool all) {
+    std::vector<Ref<Collider2D>> out;
+    if (!(radius > 0) || !std::isfinite(radius)) return PointOverlap(center, mask, all);
+    Sync(false);
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform xf(B2(center), b2Rot(0));
+    b2AABB box;
+    box.lowerBound = {center.x - radius, center.y - radius};
+    box.upperBound = {center.x + radius, center.y + radius};
+    QueryCollector q;
+    world_->QueryAABB(&q, box);
+    std::vector<Collider2D*> found;
+    for (b2Fixture* f : q.found) {
+        Collider2D* c = ColliderOf(f);
+        if (!c || !Visible(*c, mask) || std::find(found.begin(), found.end(), c) != found.end()) continue;
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(c);
+    }
+    std::sort(found.begin(), found.end(), [](Collider2D* x, Collider2D* y) { return x->serial_ < y->serial_; });
+    for (Collider2D* c : found) {
+        out.emplace_back(c);
+        if (!all) break;
+    }
+    return out;
+}
+
+std::vector<Ref<Collider2D>> World2D::PointOverlap(const Vec2& point, int mask, bool all) {
+    std::vector<Ref<Collider2D>> out;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return out;
+    Sync(false);
+    b2AABB box;
+    box.lowerBound = {point.x - 1e-4f, point.y - 1e-4f};
+    box.upperBound = {point.x + 1e-4f, point.y + 1e-4f};
+    QueryCollector q;
+    world_->QueryAABB(&q, box);
+    std::vector<Collider2D*> found;
+    for (b2Fixture* f : q.found) {
+        Collider2D* c = ColliderOf(f);
+        if (!c || !Visible(*c, mask) || std::find(found.begin(), found.end(), c) != found.end()) continue;
+        if (f->TestPoint(B2(point))) found.push_back(c);
+    }
+    std::sort(found.begin(), found.end(), [](Collider2D* x, Collider2D* y) { return x->serial_ < y->serial_; });
+    for (Collider2D* c : found) {
+        out.emplace_back(c);
+        if (!all) break;
+    }
+    return out;
+}
+
+}  // namespace engine::physics2d

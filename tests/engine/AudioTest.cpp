@@ -1,0 +1,301 @@
+// Audio on the headless loopback device: playback follows the frame clock, pitch 0
+// freezes, the listener's volume and pause, mixer snapshots, one-shots and the sound
+// events, and the clip decoders.
+#include <cstring>
+
+#include "engine/audio/Audio.h"
+#include "tests/engine/RenderSupport.h"
+
+namespace enginetest {
+namespace {
+
+class AudioTest : public RenderTest {
+protected:
+    void TearDown() override {
+        AudioListenerSettings::SetVolume(1);
+        AudioListenerSettings::SetPaused(false);
+        RenderTest::TearDown();
+    }
+    Ref<AudioSource> MakeSource(const std::string& clip, bool loop = false) {
+        Ref<Object> o = Object::Create("Speaker");
+        auto s = o->AddComponent<AudioSource>();
+        s->clip = Assets::Load<AudioClip>(clip);
+        s->loop = loop;
+        EXPECT_TRUE(s->clip) << clip;
+        return s;
+    }
+};
+
+TEST_F(AudioTest, PlaybackTimeFollowsTheFrameClockLoopsAndEnds) {
+    ASSERT_TRUE(Audio::HasDevice());
+    auto s = MakeSource("Audio/Beep");
+    EXPECT_NEAR(s->ClipLength(), 0.5f, 1e-3f);
+    EXPECT_EQ(s->ClipName(), "Beep");
+    Frames(1);  // the first frame has no delta
+    s->Play();
+    EXPECT_TRUE(s->IsPlaying());
+    Frames(15);  // 15 frames of 1/60 s
+    EXPECT_NEAR(s->Time(), 0.25f, 0.01f);
+    EXPECT_GT(Audio::OutputPeak(), 0.1f);
+    Frames(20);
+    // A one-shot end is detectable: at the clip's length and not playing.
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), s->ClipLength(), 1e-4f);
+    EXPECT_LT(Audio::OutputPeak(), 0.01f);
+    // Looping wraps back near 0.
+    s->loop = true;
+    s->Play();
+    Frames(33);
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 0.05f, 0.02f);
+    // Play restarts.
+    s->Play();
+    EXPECT_NEAR(s->Time(), 0.0f, 1e-4f);
+}
+
+TEST_F(AudioTest, PitchZeroFreezesAndRestoringResumesUnlessPaused) {
+    auto s = MakeSource("Audio/Loop", true);
+    Frames(1);
+    s->Play();
+    Frames(12);  // 0.2 s
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int frames;
+        float pitch;
+        bool playing;
+        float time;  // expected time after the frames
+    } steps[] = {
+        {"freeze", [&] { s->SetPitch(0); }, 30, 0, true, 0.2f},
+        {"still frozen when paused", [&] { s->Pause(); }, 10, 0, false, 0.2f},
+        {"pitch back, but paused by code", [&] { s->SetPitch(1); }, 10, 1, false, 0.2f},
+        {"unpause", [&] { s->UnPause(); }, 12, 1, true, 0.4f},
+        {"double speed", [&] { s->SetPitch(2); }, 6, 2, true, 0.6f},
+        {"negative counts as zero", [&] { s->SetPitch(-1); }, 20, 0, true, 0.6f},
+        {"restore", [&] { s->SetPitch(1); }, 6, 1, true, 0.7f},
+    };
+    for (const auto& st : steps) {
+        st.act();
+        Frames(st.frames);
+        EXPECT_FLOAT_EQ(s->Pitch(), st.pitch) << st.what;
+        EXPECT_EQ(s->IsPlaying(), st.playing) << st.what;
+        EXPECT_NEAR(s->Time(), st.time, 0.02f) << st.what;
+    }
+    // A source started at pitch 0 holds at its start, "playing".
+    auto t = MakeSource("Audio/Beep");
+    t->SetPitch(0);
+    t->Play();
+    Frames(10);
+    EXPECT_TRUE(t->IsPlaying());
+    EXPECT_FLOAT_EQ(t->Time(), 0);
+}
+
+TEST_F(AudioTest, ListenerVolumeSilencesAndPauseHoldsEverySource) {
+    auto a = MakeSource("Audio/Loop", true);
+    Frames(1);
+    a->Play();
+    Frames(3);
+    float loud = Audio::OutputPeak();
+    EXPECT_GT(loud, 0.05f);
+    struct Case {
+        float volume;
+        bool paused;
+        bool heard;
+        bool advances;
+    } cases[] = {{0, false, false, true}, {0.5f, false, true, true}, {1, true, false, false}, {1, false, true, true}};
+    for (const auto& c : cases) {
+        AudioListenerSettings::SetVolume(c.volume);
+        AudioListenerSettings::SetPaused(c.paused);
+        float before = a->Time();
+        Frames(6);
+        EXPECT_EQ(Audio::OutputPeak() > 0.01f, c.heard) << c.volume << " " << c.paused;
+        EXPECT_EQ(std::abs(a->Time() - before) > 0.05f, c.advances) << c.volume << " " << c.paused;
+        EXPECT_TRUE(a->IsPlaying());
+    }
+    // Plays started while paused wait for the unpause.
+    AudioListenerSettings::SetPaused(true);
+    auto b = MakeSource("Audio/Beep");
+    b->Play();
+    Frames(10);
+    EXPECT_TRUE(b->IsPlaying());
+    EXPECT_FLOAT_EQ(b->Time(), 0);
+    AudioListenerSettings::SetPaused(false);
+    Frames(6);
+    EXPECT_NEAR(b->Time(), 0.1f, 0.02f);
+    // Mute keeps playing silently; volume clamps to 1.
+    a->Stop();
+    b->SetMute(true);
+    Frames(3);
+    EXPECT_LT(Audio::OutputPeak(), 0.01f);
+    EXPECT_TRUE(b->IsPlaying());
+    b->SetVolume(3);
+    EXPECT_FLOAT_EQ(b->Volume(), 1);
+}
+
+TEST_F(AudioTest, SnapshotsMoveGroupGainsLinearlyInRealTime) {
+    auto mixer = Assets::Load<AudioMixer>("Audio/Main");
+    ASSERT_TRUE(mixer);
+    auto music = LoadMixerGroup("Audio/Main/Music");
+    auto quiet = LoadMixerSnapshot("Audio/Main/Quiet");
+    auto full = LoadMixerSnapshot("Audio/Main/Full");
+    ASSERT_TRUE(music && quiet && full);
+    full->TransitionTo(0);
+    EXPECT_FLOAT_EQ(music->Gain(), 1);
+    Frames(1);
+    quiet->TransitionTo(1.0f);
+    Settings().timeScale = 0;  // real time: the time scale does not matter
+    struct Point {
+        int frames;
+        float music, effects;
+    } points[] = {{15, 0.8f, 0.875f}, {15, 0.6f, 0.75f}, {30, 0.2f, 0.5f}, {30, 0.2f, 0.5f}};
+    for (const auto& p : points) {
+        Frames(p.frames);
+        EXPECT_NEAR(music->Gain(), p.music, 0.01f);
+        EXPECT_NEAR(mixer->GroupGain("Effects"), p.effects, 0.01f);
+    }
+    Settings().timeScale = 1;
+    // A source in a silent group is not heard.
+    auto s = MakeSource("Audio/Loop", true);
+    s->outputAudioMixerGroup = music;
+    LoadMixerSnapshot("Audio/Main/Silent")->TransitionTo(0);
+    s->Play();
+    Frames(5);
+    EXPECT_LT(Audio::OutputPeak(), 0.01f);
+    EXPECT_TRUE(s->IsPlaying());
+    full->TransitionTo(0);
+    Frames(2);
+    EXPECT_GT(Audio::OutputPeak(), 0.05f);
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndEveryPlayIsASoundEvent) {
+    auto s = MakeSource("Audio/Loop", true);
+    s->object().SetName("Music");
+    Frames(1);
+    s->Play();
+    auto pop = Assets::Load<AudioClip>("Audio/Pop");
+    s->PlayOneShot(pop, 0.5f);
+    s->PlayOneShot(Assets::Load<AudioClip>("Audio/Click"));
+    EXPECT_TRUE(HasRecordedEvent("sound", "Pop"));
+    EXPECT_TRUE(HasRecordedEvent("sound", "Click"));
+    EXPECT_TRUE(HasRecordedEvent("sound", "Loop"));
+    int sounds = 0;
+    for (const auto& e : RecordedEvents())
+        if (e["kind"] == "sound") {
+            ++sounds;
+            EXPECT_EQ(e["source"], "Music");
+        }
+    EXPECT_EQ(sounds, 3);
+    Frames(2);
+    EXPECT_NEAR(s->Time(), 2 / 60.0f, 0.01f);  // one-shots do not disturb the clip
+    // A clip played at a point has a temporary source that goes when it is done.
+    AudioSource::PlayClipAtPoint(pop, {1, 2, 3});
+    EXPECT_TRUE(FindObjectByName("One shot audio"));
+    Frames(10);
+    EXPECT_FALSE(FindObjectByName("One shot audio"));
+    // Deactivation stops the source; with playOnAwake, activation plays it again.
+    s->object().SetActive(false);
+    EXPECT_FALSE(s->IsPlaying());
+    s->object().SetActive(true);
+    EXPECT_TRUE(s->IsPlaying());
+}
+
+TEST_F(AudioTest, ManySourcesPlayAtOnce) {
+    std::vector<Ref<AudioSource>> all;
+    for (int i = 0; i < 40; ++i) all.push_back(MakeSource("Audio/Beep"));
+    Frames(1);
+    for (auto& s : all) s->Play();
+    Frames(6);
+    for (auto& s : all) EXPECT_NEAR(s->Time(), 0.1f, 0.02f);
+}
+
+std::vector<uint8_t> Wav(int format, int channels, int rate, int bits, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> b;
+    auto put = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto u16 = [&](uint32_t v) {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    };
+    put("RIFF");
+    u32(uint32_t(36 + data.size()));
+    put("WAVE");
+    put("fmt ");
+    u32(16);
+    u16(uint32_t(format));
+    u16(uint32_t(channels));
+    u32(uint32_t(rate));
+    u32(uint32_t(rate * channels * bits / 8));
+    u16(uint32_t(channels * bits / 8));
+    u16(uint32_t(bits));
+    put("data");
+    u32(uint32_t(data.size()));
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+TEST_F(AudioTest, WavDecodingAcceptsPcmAndRefusesBrokenFiles) {
+    std::string err;
+    auto c = DecodeWav(Wav(1, 1, 22050, 16, {0x00, 0x40, 0x00, 0xC0}), err);
+    ASSERT_TRUE(c) << err;
+    ASSERT_EQ(c->samples.size(), 2u);
+    EXPECT_EQ(c->samples[0], 16384);  // 16-bit samples are kept exactly
+    EXPECT_EQ(c->samples[1], -16384);
+    auto s8 = DecodeWav(Wav(1, 2, 8000, 8, {128, 255, 0, 128}), err);
+    ASSERT_TRUE(s8) << err;
+    EXPECT_EQ(s8->channels, 2);
+    EXPECT_EQ(s8->Frames(), 2);
+    float one = 1.0f;
+    std::vector<uint8_t> f(4);
+    std::memcpy(f.data(), &one, 4);
+    auto fl = DecodeWav(Wav(3, 1, 44100, 32, f), err);
+    ASSERT_TRUE(fl) << err;
+    EXPECT_EQ(fl->samples[0], 32767);
+
+    auto truncated = Wav(1, 1, 22050, 16, {1, 2, 3, 4});
+    truncated[40] = 0xFF;  // data chunk claims more bytes than there are
+    std::vector<std::vector<uint8_t>> broken = {
+        {},
+        {'R', 'I', 'F', 'F'},
+        Wav(1, 3, 22050, 16, {0, 0}),  // three channels
+        Wav(2, 1, 22050, 16, {0, 0}),  // ADPCM
+        Wav(1, 1, 10, 16, {0, 0}),     // absurd rate
+        truncated,
+    };
+    for (size_t i = 0; i < broken.size(); ++i) {
+        err.clear();
+        EXPECT_FALSE(DecodeWav(broken[i], err)) << i;
+        EXPECT_FALSE(err.empty()) << i;
+    }
+}
+
+TEST_F(AudioTest, SynthDescriptionsRenderOrExplainWhatIsWrong) {
+    EXPECT_NEAR(Synth::NoteFrequency("A4"), 440.0, 1e-9);
+    EXPECT_NEAR(Synth::NoteFrequency("C5"), 523.2511, 1e-3);
+    EXPECT_NEAR(Synth::NoteFrequency("C#5"), Synth::NoteFrequency("Db5"), 1e-9);
+    EXPECT_EQ(Synth::NoteFrequency("H2"), 0);
+    auto jingle = Assets::Load<AudioClip>("Audio/Jingle");
+    ASSERT_TRUE(jingle);
+    // 1/8 + 1/8 + 1/8 + 1/4 + 1/8 + 1/2 notes at 180 bpm; the last note's release
+    // overlaps half its length.
+    EXPECT_NEAR(jingle->Length(), (0.5 + 0.5 + 0.5 + 1 + 0.5 + 2) / 3.0 + 0.02, 0.005);
+    std::string err;
+    using nlohmann::json;
+    struct Bad {
+        json d;
+    } bad[] = {{json::array()},
+               {{{"tones", {{{"wave", "organ"}}}}}},
+               {{{"tones", {{{"freq", "Q9"}}}}}},
+               {{{"melody", {{{"notes", "C4:0"}}}}}},
+               {{{"melody", {{{"notes", "C4:x"}}}}}},
+               {{{"length", 1000}}}};
+    for (const auto& b : bad) {
+        err.clear();
+        EXPECT_FALSE(Synth::Render(b.d, err)) << b.d.dump();
+        EXPECT_FALSE(err.empty()) << b.d.dump();
+    }
+}
+
+}  // namespace
+}  // namespace enginetest
