@@ -86,6 +86,7 @@ void UIController::EngineDumpState(json& fields) const {
 // ---------------------------------------------------------------- menu in and out
 
 void UIController::DOAnimIN() {
+    goingOut_ = false;
     DesactivateUIFitter();
     Raise(&UIController::OnUIAnimInStart);
     AnimLumbriskShare(true);
@@ -95,6 +96,9 @@ void UIController::DOAnimIN() {
 }
 
 void UIController::DOAnimOUT() {
+    // A second tap on play while the menu leaves would start the run twice.
+    if (goingOut_) return;
+    goingOut_ = true;
     DOAnimInScoreInGame();
     Raise(&UIController::OnUIAnimOutStart);
     AnimLumbriskShare(false);

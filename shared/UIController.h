@@ -100,6 +100,7 @@ private:
 
     bool topDone_ = false;
     bool sideDone_ = false;
+    bool goingOut_ = false;  // from DOAnimOUT until the next DOAnimIN
     engine::Tween punch_;  // the score's current punch
 };
 

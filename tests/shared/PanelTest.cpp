@@ -132,8 +132,11 @@ TEST_F(Panel, MenuGoesOutToTheSameSidesWhileTheScoreComesInAndEndsOnce) {
 
     p->DOAnimOUT();
     EXPECT_EQ(Names().back(), "outStart");
+    Frames(2);
+    p->DOAnimOUT();  // a second tap on play while the menu leaves changes nothing
+    EXPECT_EQ(Count("outStart"), 1);
     for (auto& r : p->toAnimateFromTop) EXPECT_EQ(Alpha(r), 1);
-    Frames(39);  // 0.65 s: the last top item (0.16 s + 0.5 s) is still moving
+    Frames(37);  // 0.65 s: the last top item (0.16 s + 0.5 s) is still moving
     EXPECT_EQ(Count("outEnd"), 0);
     EXPECT_GT(Local(p->toAnimateFromTop[2]).y, 0);
     EXPECT_LT(Local(p->toAnimateFromTop[2]).y, 2 * kH);
