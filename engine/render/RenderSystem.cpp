@@ -60,7 +60,7 @@ struct Batch {
 // overlaps none of the batches drawn between them.
 std::vector<Batch> BatchTransparent(const std::vector<const DrawItem*>& sorted, const RenderQueue& q, const Mat4& vp) {
     std::vector<Batch> out;
-    constexpr size_t kLookBack = 48;
+    constexpr size_t kLookBack = 128;
     for (const DrawItem* it : sorted) {
         if (it->isMesh) {
             out.push_back({{it}, {}, true});
@@ -156,13 +156,19 @@ bool DrawFrame() {
     if (!gl::EnsureContext()) return false;
     const int W = Screen::Width(), H = Screen::Height();
     gl::BeginFrame(W, H, Settings().antiAliasing);
-    gl::View full;
-    full.viewport = {0, 0, float(W), float(H)};
-    gl::SetView(full);
-    gl::ClearColor(Color::Black(), true);
+    auto cams = Camera::AllCameras();
+    // Black under everything, unless the first camera clears the whole screen itself.
+    bool covered = !cams.empty() && cams[0]->clearFlags == CameraClearFlags::SolidColor &&
+                   cams[0]->PixelRect().width >= float(W) && cams[0]->PixelRect().height >= float(H);
+    if (!covered) {
+        gl::View full;
+        full.viewport = {0, 0, float(W), float(H)};
+        gl::SetView(full);
+        gl::ClearColor(Color::Black(), true);
+    }
     auto renderers = Renderer::AllShown();
     auto light = SceneLight();
-    for (auto& cam : Camera::AllCameras()) DrawCamera(*cam, renderers, light);
+    for (auto& cam : cams) DrawCamera(*cam, renderers, light);
     Draw2D::PaintOverlay(W, H);
     gl::EndFrame();
     g_lastDrawCalls = gl::FrameStats().drawCalls;
