@@ -679,14 +679,14 @@ void World::ProcessDestroys() {
 
 void World::CollectGarbage() {
     if (callbackDepth > 0 || Scheduler::Running()) return;
-    // Freeing a component can drop the last hold on a template, whose objects then go
-    // to the graves themselves: free batch by batch until nothing is left.
+    // Freeing a component can free the last hold on a template asset, whose objects are
+    // then destroyed and join the graves: free in rounds, never the list being freed.
     while (!graveComponents_.empty() || !graveObjects_.empty()) {
         auto components = std::move(graveComponents_);
-        graveComponents_.clear();
-        components.clear();
         auto objects = std::move(graveObjects_);
+        graveComponents_.clear();
         graveObjects_.clear();
+        components.clear();
         objects.clear();
     }
 }
