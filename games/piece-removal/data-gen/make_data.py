@@ -30,7 +30,8 @@ TEAL = "#2ec4b6"
 AMBER = "#ffd166"
 INDIGO = "#5c6bc0"
 STAR = "#ffd32b"
-STAR_DIM = "#1b1f3b40"
+STAR_DIM = "#1b1f3b40"  # on light cards
+STAR_DIM_DARK = "#ffffff30"  # on the dark top bar
 
 PALETTE = ["#ff6b6b", "#ffd166", "#06d6a0", "#4cc9f0", "#b388ff", "#f78c6b"]
 
@@ -341,15 +342,21 @@ BLOCK_DESIGNS = {
     "Pillars": [(BLOCK_H, [1, 1, 1, 1])],
     "Mixed": [(H2, [1, 1, 2]), (H2, [2, 1, 1])],
     "Thirds": [(H3, [2, 2]), (H3, [1, 1, 1, 1]), (H3, [1, 2, 1])],
+    # Off-centre pieces: no way down is symmetric, so the hex leans as it sinks.
+    "Offset": [(H2, [3, 1]), (H2, [1, 3])],
+    "Steps": [(H3, [1, 3]), (H3, [2, 2]), (H3, [3, 1])],
 }
-ENDLESS_BLOCKS = ["Grid", "Bricks", "Slabs", "Pillars", "Mixed", "Thirds"]
+ENDLESS_BLOCKS = ["Grid", "Bricks", "Slabs", "Pillars", "Mixed", "Thirds", "Offset", "Steps"]
 
 
 def ray_offsets(w):
+    # Away from the seams between the pieces below (they fall on whole units).
     if w <= 1:
         return [-0.25, 0.25]
     if w <= 2:
-        return [-0.75, 0.25]
+        return [-0.75, 0.75]
+    if w <= 3:
+        return [-1.25, 0.25, 1.25]
     return [-1.75, -0.75, 0.75, 1.75]
 
 
@@ -541,16 +548,16 @@ def endless_scene():
 LEVELS = [
     ["Slabs", "Grid", "Bricks"],
     ["Grid", "Bricks", "Mixed", "Grid"],
-    ["Bricks", "Pillars", "Grid", "Mixed", "Slabs"],
-    ["Mixed", "Thirds", "Bricks", "Pillars", "Mixed", "Grid"],
-    ["Thirds", "Pillars", "Mixed", "Thirds", "Bricks", "Pillars", "Thirds"],
+    ["Bricks", "Pillars", "Offset", "Mixed", "Slabs"],
+    ["Mixed", "Offset", "Thirds", "Steps", "Pillars", "Grid"],
+    ["Offset", "Steps", "Pillars", "Offset", "Thirds", "Steps", "Mixed"],
 ]
 
 
 def level_scene(k):
     c = "Canvas"
     g = "GUI"
-    stars = [icon("Star%d" % i, "star", ((i - 1) * 90, 0), (80, 80), STAR_DIM) for i in range(3)]
+    stars = [icon("Star%d" % i, "star", ((i - 1) * 90, 0), (80, 80), STAR_DIM_DARK) for i in range(3)]
     top = top_bar([
         round_button("PauseButton", c + "/Top/PauseButton", "pause", (110, -110), "#ffffff26", anchor=(0, 1),
                      diameter=140, on_click=[call(g, "Kestrune.LevelGuiManager", "PauseBtn")]),
