@@ -15,6 +15,7 @@
 #include "games/piece-removal/LevelScrollList.h"
 #include "games/piece-removal/MainMenuManager.h"
 #include "games/piece-removal/ObjectPooling.h"
+#include "games/piece-removal/PhysicsSettings.h"
 #include "games/piece-removal/PieceScript.h"
 #include "games/piece-removal/PlayerOndrel.h"
 #include "games/piece-removal/SampleButton.h"
@@ -49,6 +50,7 @@ void RegisterPieceRemovalTypes(engine::TypeRegistry& reg) {
     reg.Add<ShareScreenShot>("Kestrune.ShareScreenShot");
     reg.Add<VideoAds>("Kestrune.VideoAds");
     reg.Add<DeactivateWithTime>("Kestrune.DeactivateWithTime");
+    reg.Add<PhysicsSettings>("Kestrune.PhysicsSettings");
 }
 
 }  // namespace Kestrune

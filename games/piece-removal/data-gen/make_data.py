@@ -45,6 +45,7 @@ BLOCK_H = 3.1
 HEX_R = 0.866  # circumradius: flat top and bottom, apothem 0.75
 CAM_Y = -1.22
 CAM_SIZE = 5.5
+GRAVITY = -16
 
 
 def write(path, doc):
@@ -195,8 +196,12 @@ def camera(children=None, comps=None, y=CAM_Y):
                children, pos=(0, y, -10), tag="MainCamera")
 
 
-def manager(current_level=0):
-    return obj("GameManager", [comp("Kestrune.GameManager", totalLevel=5, currentLevel=current_level)])
+def manager(current_level=0, play=False):
+    comps = [comp("Kestrune.GameManager", totalLevel=5, currentLevel=current_level)]
+    if play:
+        # Pieces and the hex fall briskly at this scale (a block is 3.1 units tall).
+        comps.append(comp("Kestrune.PhysicsSettings", gravity=[0, GRAVITY]))
+    return obj("GameManager", comps)
 
 
 def click_source(name="Audio/Click"):
@@ -412,12 +417,15 @@ def write_templates():
         [obj("Line", [comp("SpriteRenderer", sprite="Sprites/StarLine", color="#ffd32b99", sortingOrder=3)]),
          obj("Star", [comp("SpriteRenderer", sprite="Sprites/Star", color=STAR, sortingOrder=3)], pos=(2.62, 0, 0))],
         layer=L_ZONE)})
+    # The effect is placed where the tap's ray starts, on the camera's near plane; the
+    # burst itself sits back in the plane of the pieces so that it is drawn.
     write(os.path.join(TEMPLATES, "Effect.json"), {"owner": OWNER, "root": obj(
-        "Effect", [comp("ParticleSystem", material="Materials/Chip", duration=1, looping=False, playOnAwake=True,
-                        startLifetime=0.7, startSpeed=3.2, startSize=0.2, gravityModifier=0.7, maxParticles=64,
-                        rateOverTime=0, bursts=[{"time": 0, "count": 18}], shape="Circle", shapeRadius=0.25,
-                        colorOverLifetime=True, endColor=[1, 1, 1, 0], endSize=0.5, sortingOrder=10),
-                   comp("Kestrune.DeactivateWithTime", timeToDeactive=1.0)])})
+        "Effect", [comp("Kestrune.DeactivateWithTime", timeToDeactive=1.0)],
+        [obj("Burst", [comp("ParticleSystem", material="Materials/Chip", duration=1, looping=False, playOnAwake=True,
+                            startLifetime=0.7, startSpeed=3.2, startSize=0.2, gravityModifier=0.7, maxParticles=64,
+                            rateOverTime=0, bursts=[{"time": 0, "count": 18}], shape="Circle", shapeRadius=0.25,
+                            colorOverLifetime=True, endColor=[1, 1, 1, 0], endSize=0.5, sortingOrder=10)],
+             pos=(0, 0, 9.6))])})
     write_level_button()
     write_skin_button()
 
@@ -527,7 +535,7 @@ def endless_scene():
         soundImage=c + "/Pause/Card/Sound/Icon:Image", soundSprite=SOUND_SPRITES, mainMenu="MenuOndrel",
         pausePanel=c + "/Pause", gameOverPanel=c + "/GameOver")])
     objects = [
-        manager(),
+        manager(play=True),
         obj("Ads", [comp("Kestrune.VideoAds")]),
         obj("EventSystem", [comp("EventSystem")]),
         cam,
@@ -579,7 +587,7 @@ def level_scene(k):
     ui_canvas = canvas([top, status, dim("Pause", [pause_card])])
     cam = camera([support_zone()], [comp("Kestrune.FollowOndrel")])
     objects = [
-        manager(k - 1),
+        manager(k - 1, play=True),
         obj("EventSystem", [comp("EventSystem")]),
         cam,
         obj("SpawnPos", pos=(0, 0, 0)),

@@ -66,7 +66,7 @@ TEST_F(Play, EachRemovedPieceScoresFiveAndABestLabelOneFrameBehind) {
     for (auto& fx : pool->ExplosionEffect)
         if (fx->ActiveInHierarchy()) {
             EXPECT_NEAR(fx->transform().Position().x, 1.5f, 0.01f);
-            EXPECT_EQ(fx->GetComponent<ParticleSystem>()->startColor, color);
+            EXPECT_EQ(fx->GetComponentInChildren<ParticleSystem>()->startColor, color);
         }
     // A tap on nothing plays nothing and scores nothing.
     TapWorld(0, 3.5f);
