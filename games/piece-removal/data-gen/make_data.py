@@ -582,7 +582,7 @@ def level_scene(k):
         round_button("Sound", c + "/Pause/Card/Sound", "volume-up", (0, -270), TEAL,
                      on_click=[call(g, "Kestrune.LevelGuiManager", "SoundBtn")]),
     ])
-    status = ui("Status", (0, 200), (900, 200), comps=[img("UI/Round", "#0b0d1fb0", sliced=True, raycast=False)],
+    status = ui("Status", (0, -150), (900, 200), comps=[img("UI/Round", "#0b0d1fb0", sliced=True, raycast=False)],
                 children=[ui("Text", comps=[stretch(), txt("", 84, WHITE)])], active=False)
     ui_canvas = canvas([top, status, dim("Pause", [pause_card])])
     cam = camera([support_zone()], [comp("Kestrune.FollowOndrel")])
