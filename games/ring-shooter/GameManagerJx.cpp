@@ -282,7 +282,15 @@ void GameManagerJx::OnDespawnedDotOnTarget(Ref<Object> d) {
             Ref<Object> e = Instantiate(*ExplosionTemplate, Vec3(p.x, p.y, -1), Quat(1, 0, 0, 0));
             if (e) {
                 e->SetActive(true);
-                if (auto logic = e->GetComponent<ParticleExplosionLogicJx>()) logic->Do();
+                auto logic = e->GetComponent<ParticleExplosionLogicJx>();
+                // The burst takes the colour of the dot that makes it.
+                auto dot = d->GetComponent<DotManagerJx>();
+                if (logic && logic->particleAnimator && dot && dot->DotSprite) {
+                    Color c = dot->DotSprite->color;
+                    logic->particleAnimator->startColor = c.WithAlpha(logic->particleAnimator->startColor.a);
+                    logic->particleAnimator->endColor = c.WithAlpha(0);
+                }
+                if (logic) logic->Do();
             }
         }
         Destroy(d);

@@ -103,6 +103,16 @@ TEST_F(Play, SixTapsWinLevelOneAndPayIt) {
     EXPECT_EQ(Camera::Main()->transform().Position(), Vec3(0, 0, -10));
 }
 
+// Two taps are at least two frames apart; shots that close must not touch each other.
+TEST_F(Play, ShotsAsFastAsTapsComeNeverTouchEachOther) {
+    StartGame();
+    UntilPlaying();
+    for (int i = 0; i < 6; ++i) Shoot();
+    Seconds(1.5);
+    EXPECT_EQ(Sounds("Fail"), 0u);
+    EXPECT_EQ(Prefs::GetInt("GamePoint"), 1);
+}
+
 TEST_F(Play, AWinPaysTheLevelNumberAndIsSilentWithSoundOff) {
     Prefs::SetInt("GameAudio", 1);
     StartOn(37);
