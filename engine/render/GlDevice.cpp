@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -180,6 +181,7 @@ struct Device {
     GLuint batchVao = 0, batchVbo = 0;
     // frame target
     int fw = 0, fh = 0, samples = -1;
+    float scale = 1;  // frame buffer pixels per logical pixel
     GLuint msFbo = 0, msColor = 0, msDepth = 0;
     GLuint fbo = 0, color = 0, depth = 0;
     // current state
@@ -466,8 +468,11 @@ int MaxSamples() { return D().maxSamples; }
 
 // ---- frame target ----
 
-void BeginFrame(int w, int h, int samples) {
+void BeginFrame(int logicalW, int logicalH, int samples, float pixelScale) {
     Device& d = D();
+    d.scale = pixelScale > 0 && pixelScale < 1 ? pixelScale : 1.0f;
+    int w = std::max(1, int(std::lround(float(logicalW) * d.scale)));
+    int h = std::max(1, int(std::lround(float(logicalH) * d.scale)));
     int s = samples <= 1 ? 0 : std::min(samples, d.maxSamples);
     if (s == 1) s = 0;
     if (w != d.fw || h != d.fh || s != d.samples) {
@@ -546,7 +551,15 @@ bool ReadPixels(int x, int y, int w, int h, Image& out) {
         glDeleteSync(d.fence);
         d.fence = nullptr;
     }
-    if (x < 0 || y < 0 || x + w > d.fw || y + h > d.fh) return false;
+    if (d.scale != 1.0f) {  // the rectangle is in logical pixels
+        x = int(std::lround(float(x) * d.scale));
+        y = int(std::lround(float(y) * d.scale));
+        w = std::max(1, int(std::lround(float(w) * d.scale)));
+        h = std::max(1, int(std::lround(float(h) * d.scale)));
+        w = std::min(w, d.fw - x);
+        h = std::min(h, d.fh - y);
+    }
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > d.fw || y + h > d.fh) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     out = Image(w, h);
@@ -583,9 +596,12 @@ void SetView(const View& v) {
     Flush();
     d.view = v;
     d.currentProgram = 0;
-    glViewport(int(v.viewport.x), int(v.viewport.y), int(v.viewport.z), int(v.viewport.w));
+    const float k = d.scale;
+    int vx = int(std::lround(v.viewport.x * k)), vy = int(std::lround(v.viewport.y * k));
+    int vw = int(std::lround(v.viewport.z * k)), vh = int(std::lround(v.viewport.w * k));
+    glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(int(v.viewport.x), int(v.viewport.y), int(v.viewport.z), int(v.viewport.w));
+    glScissor(vx, vy, vw, vh);
 }
 
 void ClearColor(const Color& c, bool depth) {

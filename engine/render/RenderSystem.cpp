@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/Window.h"
+
 #include <algorithm>
 
 #include "engine/app/App.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 
 namespace engine::RenderSystem {
 
@@ -155,7 +158,7 @@ void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, 
 bool DrawFrame() {
     if (!gl::EnsureContext()) return false;
     const int W = Screen::Width(), H = Screen::Height();
-    gl::BeginFrame(W, H, Settings().antiAliasing);
+    gl::BeginFrame(W, H, Settings().antiAliasing, Window::RenderScale());
     auto cams = Camera::AllCameras();
     // Black under everything, unless the first camera clears the whole screen itself.
     bool covered = !cams.empty() && cams[0]->clearFlags == CameraClearFlags::SolidColor &&
