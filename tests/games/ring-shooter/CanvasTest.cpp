@@ -1,6 +1,6 @@
 // The canvas of the ring shooter: moving between levels, the end-of-level counter, the
 // settings menu, the music switch, the links and the way back to the hub.
-#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "hub/CommonData.h"
 #include "tests/games/ring-shooter/RingShooterTestSupport.h"
 
@@ -167,13 +167,26 @@ TEST_F(CanvasFlow, ExitStopsEveryTweenAndGoesBackToTheHub) {
     ASSERT_GT(Tweens::ActiveCount(), 0);
     ButtonAt("Canvas/Header/Exit")->onClick.Invoke();
     EXPECT_EQ(Tweens::ActiveCount(), 0);
-    EXPECT_TRUE(Scenes::HasPending());
     Frames(1);
-    // "MainMenu" is the hub's scene; without the hub's data the switch is only attempted.
-    bool reached = Scenes::ActiveName() == "MainMenu";
-    bool attempted = false;
-    for (const auto& e : Log::Captured()) attempted |= e.message.find("scene switch to \"MainMenu\"") != std::string::npos;
-    EXPECT_TRUE(reached || attempted);
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+    EXPECT_EQ(Settings().gravity2d, EngineSettings().gravity2d) << "the hub has the default gravity again";
+}
+
+// Taps in the top and right tenths never shoot, so every button lies there, menu unfolded.
+TEST_F(CanvasFlow, EveryButtonLiesWhereTapsDoNotShoot) {
+    StartOn(5, 9);
+    Click(std::string(kMenu) + "/Setting");
+    Seconds(1.2);
+    UI::RunLayout();
+    auto buttons = FindObjectsOfType<Button>();
+    ASSERT_EQ(buttons.size(), 9u);
+    for (auto& b : buttons) {
+        auto corners = ScreenCorners(*b->object().GetComponent<RectTransform>());
+        ASSERT_TRUE(corners);
+        for (const Vec2& c : *corners)
+            EXPECT_TRUE(c.y >= 0.9f * 1920 - 0.5f || c.x >= 0.9f * 1080 - 0.5f) << PathOf(&b->object()) << " " << c.x << ", " << c.y;
+    }
+    EXPECT_TRUE(FindObjectsOfType<ParticleSystem>(true).empty()) << "a level removes every particle system of the scene";
 }
 
 TEST_F(CanvasFlow, TheUnlockButtonIsNeverShown) {

@@ -20,6 +20,7 @@ protected:
     Ref<Object> Container() { return FindObjectByPath("ContainerParent/Container"); }
     float ContainerAngle() { return Container()->transform().EulerAngles().z; }
     std::vector<float> Turns(int level, int turns);
+    void ShootsOnceATap(PlatformKind kind);
 };
 
 TEST_F(Play, AFreshInstallStartsOnLevelOne) {
@@ -148,6 +149,25 @@ TEST_F(Play, TapsThatDoNotShoot) {
     EXPECT_EQ(gm->Dots.size(), 5u);
     EXPECT_EQ(Sounds("Beep"), 1u);
 }
+
+// On a phone the start of the first touch shoots; elsewhere a press of the left button.
+// A pointer held down shoots once.
+void Play::ShootsOnceATap(PlatformKind kind) {
+    Platform::SetKind(kind);
+    StartGame();
+    UntilPlaying();
+    Shoot();
+    EXPECT_EQ(gm->Dots.size(), 5u);
+    Input::QueuePointerDown({540, 700});
+    Seconds(0.3);
+    EXPECT_EQ(gm->Dots.size(), 4u);
+    Input::QueuePointerUp();
+    Frames(1);
+    Platform::SetKind(PlatformKind::Desktop);
+}
+
+TEST_F(Play, ATapShootsOnAPhone) { ShootsOnceATap(PlatformKind::Android); }
+TEST_F(Play, AClickShootsOnTheDesktop) { ShootsOnceATap(PlatformKind::Desktop); }
 
 TEST_F(Play, TheQueueMovesUpAfterEachShot) {
     StartGame();
