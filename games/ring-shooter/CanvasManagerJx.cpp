@@ -279,7 +279,8 @@ void CanvasManagerJx::SetButtonActive(Ref<Button> button, bool isActive) {
     Ref<Graphic> image = button->targetGraphic;
     if (!image) image = button->object().GetComponent<UiImage>();
     if (isActive) {
-        if (image && GameManager && GameManager->_currentKqColor) image->SetColor(GameManager->_currentKqColor->colorBright);
+        if (image && GameManager && GameManager->_currentKqColor)
+            image->SetColor(GameManager->_currentKqColor->colorBright);
         button->SetInteractable(true);
     } else {
         if (image) image->SetColor(Color::Clear());

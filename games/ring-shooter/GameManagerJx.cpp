@@ -156,7 +156,8 @@ void GameManagerJx::CreateGame(int level, bool lastWasSuccess) {
     const int onRing = numberDotsOnCircle();
     for (int i = 0; i < onRing && DotTemplate && container; ++i) {
         if (centre) centre->transform().SetRotation(QuatFromEuler({0, 0, float(i) * 360.0f / float(onRing)}));
-        Ref<Object> o = Instantiate(*DotTemplate, Vec3(0, -positionTouchBorder, -2), DotTemplate->Root().transform().LocalRotation());
+        const Quat rotation = DotTemplate->Root().transform().LocalRotation();
+        Ref<Object> o = Instantiate(*DotTemplate, Vec3(0, -positionTouchBorder, -2), rotation);
         if (!o) continue;
         o->SetParent(container, true);
         if (auto dot = o->GetComponent<DotManagerJx>()) dot->ActivateTrail();
@@ -189,9 +190,10 @@ void GameManagerJx::SequenceLogic() {
     sequence.Kill();
     if (!container) return;
     sequence = Tweens::NewSequence();
-    int a = rand.Next(360, 520);
+    int a = RandomInt(360, 520);  // the global source: `rand` only chooses themes
     Vec3 target = rotateVector() * float(a);
-    sequence.Append(Tweens::Rotate(container, target, rotateCircleDelay(), RotateMode::FastBeyond360).SetEase(easeType()));
+    sequence.Append(
+        Tweens::Rotate(container, target, rotateCircleDelay(), RotateMode::FastBeyond360).SetEase(easeType()));
     sequence.SetLoops(loopType() == LoopType::Incremental ? 1 : 2, loopType());
     Ref<GameManagerJx> self(this);
     sequence.OnStepComplete([self] {

@@ -184,9 +184,10 @@ TEST_F(CanvasFlow, EveryButtonLiesWhereTapsDoNotShoot) {
         auto corners = ScreenCorners(*b->object().GetComponent<RectTransform>());
         ASSERT_TRUE(corners);
         for (const Vec2& c : *corners)
-            EXPECT_TRUE(c.y >= 0.9f * 1920 - 0.5f || c.x >= 0.9f * 1080 - 0.5f) << PathOf(&b->object()) << " " << c.x << ", " << c.y;
+            EXPECT_TRUE(c.y >= 0.9f * 1920 - 0.5f || c.x >= 0.9f * 1080 - 0.5f)
+                << PathOf(&b->object()) << " " << c.x << ", " << c.y;
     }
-    EXPECT_TRUE(FindObjectsOfType<ParticleSystem>(true).empty()) << "a level removes every particle system of the scene";
+    EXPECT_TRUE(FindObjectsOfType<ParticleSystem>(true).empty()) << "the scene holds no particle system of its own";
 }
 
 TEST_F(CanvasFlow, TheUnlockButtonIsNeverShown) {

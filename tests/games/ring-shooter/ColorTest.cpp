@@ -34,7 +34,8 @@ TEST_F(Themes, HexTextOfAColourAndBack) {
     EXPECT_EQ(KqColorJx::ColorToHex(Color(0, 0, 0, 0.2f)), "000000");
     EXPECT_EQ(KqColorJx::HexToColor("ff8000"), Color(1, 128 / 255.0f, 0, 1));
     EXPECT_EQ(KqColorJx::HexToColor("FF8000AA"), Color(1, 128 / 255.0f, 0, 1));
-    for (const char* bad : {"", "ff80", "zz8000", "#ff8000"}) EXPECT_EQ(KqColorJx::HexToColor(bad), Color::White()) << bad;
+    for (const char* bad : {"", "ff80", "zz8000", "#ff8000"})
+        EXPECT_EQ(KqColorJx::HexToColor(bad), Color::White()) << bad;
 }
 
 // Scene data names a theme by its two colours.
@@ -56,7 +57,8 @@ TEST_F(Themes, ThemesLoadFromSceneData) {
     struct Names : DumpContext {
         std::string PathOf(const Object*) const override { return {}; }
     } names;
-    EXPECT_EQ(FieldCodec<std::vector<KqColorJx>>::Dump(themes, names)[0]["colorBright"], json::parse("[1, 0.5019608, 0, 1]"));
+    json dumped = FieldCodec<std::vector<KqColorJx>>::Dump(themes, names);
+    EXPECT_EQ(dumped[0]["colorBright"], json::parse("[1, 0.5019608, 0, 1]"));
 
     FieldCodec<std::vector<KqColorJx>>::Load(themes, json::parse(R"([3, {"colorShiny": "#ffffff"}])"), ctx);
     EXPECT_EQ(errors.size(), 2u) << "a theme that is not two colours is reported";
