@@ -679,8 +679,16 @@ void World::ProcessDestroys() {
 
 void World::CollectGarbage() {
     if (callbackDepth > 0 || Scheduler::Running()) return;
-    graveComponents_.clear();
-    graveObjects_.clear();
+    // Freeing a component can free the last hold on a template, whose objects then go to
+    // the graves in turn: free in rounds, each from lists of its own, until none are left.
+    while (!graveComponents_.empty() || !graveObjects_.empty()) {
+        auto components = std::move(graveComponents_);
+        auto objects = std::move(graveObjects_);
+        graveComponents_.clear();
+        graveObjects_.clear();
+        components.clear();
+        objects.clear();
+    }
 }
 
 void World::DestroyScene(bool includeSurvivors) {
