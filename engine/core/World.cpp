@@ -679,8 +679,8 @@ void World::ProcessDestroys() {
 
 void World::CollectGarbage() {
     if (callbackDepth > 0 || Scheduler::Running()) return;
-    // Freeing a component can free the last hold on a template, whose objects then go to
-    // the graves in turn: free in rounds, each from lists of its own, until none are left.
+    // Freeing a component can free the last hold on a template asset, whose objects are
+    // then destroyed and join the graves: free in rounds, never the list being freed.
     while (!graveComponents_.empty() || !graveObjects_.empty()) {
         auto components = std::move(graveComponents_);
         auto objects = std::move(graveObjects_);
