@@ -301,6 +301,22 @@ TEST_F(BlockBuilder, TheTipTestEndsTheRunOnceAndShowsTheGameOverScreen) {
     EXPECT_EQ(Prefs::GetInt("GamePoint"), 142);
 }
 
+TEST_F(BlockBuilder, AGameOverDuringAPlacementKeepsThePreviewAwayEvenIfTheStructureRocksBack) {
+    Start();
+    auto gc = Controller();
+    auto structure = Find("Structure");
+    structure->GetComponent<Body3D>()->SetKinematic(true);
+    ASSERT_TRUE(PlaceOn(kUp));
+    structure->transform().SetPosition({0, 0.02f, 0});  // tipping...
+    Frames(1);
+    EXPECT_TRUE(gc->HasFallen());
+    structure->transform().SetPosition({0, 0, 0});  // ...and settling back
+    Frames(60);
+    EXPECT_FALSE(gc->IsHopping());
+    EXPECT_FALSE(gc->RandomizedCube());
+    EXPECT_EQ(FindObjectsOfType<Cube>().size(), 2u);
+}
+
 TEST_F(BlockBuilder, ATippingStructureEndsTheRunThroughPhysics) {
     Start();
     auto gc = Controller();
