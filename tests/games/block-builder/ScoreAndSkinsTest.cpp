@@ -16,9 +16,9 @@ protected:
         ScoreManager::HeightUpdated.Add(this, "test", [this](int v) { heights.push_back(v); });
     }
     void TearDown() override {
-        ScoreManager::HighscoreUpdated.Remove(this, std::string("test"));
-        ScoreManager::BestHeightUpdated.Remove(this, std::string("test"));
-        ScoreManager::HeightUpdated.Remove(this, std::string("test"));
+        ScoreManager::HighscoreUpdated.Remove(this, "test");
+        ScoreManager::BestHeightUpdated.Remove(this, "test");
+        ScoreManager::HeightUpdated.Remove(this, "test");
         BlockBuilder::TearDown();
     }
     Ref<ScoreManager> score;

@@ -25,7 +25,7 @@ TEST_F(BlockBuilder, TheHubSoundFlagMutesTheGameAndTheMuteButtonTogglesIt) {
     std::vector<bool> changes;
     SoundManager::MuteStatusChanged.Add(this, "test", [&](bool m) { changes.push_back(m); });
     FindObjectOfType<Utilities>()->ToggleMute();
-    SoundManager::MuteStatusChanged.Remove(this, std::string("test"));
+    SoundManager::MuteStatusChanged.Remove(this, "test");
     EXPECT_EQ(Prefs::GetInt("GameAudio"), 0);
     EXPECT_EQ(changes, std::vector<bool>{false});
     EXPECT_FALSE(source->mute);
