@@ -1,6 +1,7 @@
 #include "app/Games.h"
 
 #include "engine/core/Types.h"
+#include "games/block-builder/BlockBuilderTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
@@ -11,6 +12,7 @@ void RegisterGames(engine::TypeRegistry& registry) {
     // One line per subsystem, in subsystem order.
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
+    Pardavel::RegisterBlockBuilderTypes(registry);
     ring_shooter::RegisterRingShooterTypes(registry);
 }
 
