@@ -1,7 +1,9 @@
 #include "app/Games.h"
 
 #include "engine/core/Types.h"
+#include "games/block-builder/BlockBuilderTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
+#include "games/ring-shooter/RingShooterTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
 
@@ -12,6 +14,8 @@ void RegisterGames(engine::TypeRegistry& registry) {
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
     Kestrune::RegisterPieceRemovalTypes(registry);
+    Pardavel::RegisterBlockBuilderTypes(registry);
+    ring_shooter::RegisterRingShooterTypes(registry);
 }
 
 }  // namespace arcade
