@@ -1,6 +1,7 @@
 #include "app/Games.h"
 
 #include "engine/core/Types.h"
+#include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
@@ -13,6 +14,7 @@ void RegisterGames(engine::TypeRegistry& registry) {
     // One line per subsystem, in subsystem order.
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
+    framework::RegisterFrameworkTypes(registry);
     Kestrune::RegisterPieceRemovalTypes(registry);
     Pardavel::RegisterBlockBuilderTypes(registry);
     ring_shooter::RegisterRingShooterTypes(registry);
