@@ -2,6 +2,7 @@
 
 #include "engine/core/Types.h"
 #include "hub/HubTypes.h"
+#include "games/stair-hop/StairHopTypes.h"
 #include "shared/SharedTypes.h"
 
 namespace arcade {
@@ -10,6 +11,7 @@ void RegisterGames(engine::TypeRegistry& registry) {
     // One line per subsystem, in subsystem order.
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
+    Torvanel::Plimsor::RegisterStairHopTypes(registry);
 }
 
 }  // namespace arcade

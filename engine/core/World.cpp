@@ -679,8 +679,16 @@ void World::ProcessDestroys() {
 
 void World::CollectGarbage() {
     if (callbackDepth > 0 || Scheduler::Running()) return;
-    graveComponents_.clear();
-    graveObjects_.clear();
+    // Freeing a component can free the last hold on a template asset, whose objects are
+    // then destroyed and join the graves: free in rounds, never the list being freed.
+    while (!graveComponents_.empty() || !graveObjects_.empty()) {
+        auto components = std::move(graveComponents_);
+        auto objects = std::move(graveObjects_);
+        graveComponents_.clear();
+        graveObjects_.clear();
+        components.clear();
+        objects.clear();
+    }
 }
 
 void World::DestroyScene(bool includeSurvivors) {

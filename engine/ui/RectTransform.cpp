@@ -113,7 +113,7 @@ void RectTransform::FollowAnchors() {
     anchoredPosition = Vec2{lp.x, lp.y} - ref;
 }
 
-void RectTransform::EngineCreate() {
+void RectTransform::Sync() {
     if (synced_) return;
     synced_ = true;
     // A copy of a live element, or one given a pose when cloned, keeps its transform;

@@ -65,8 +65,14 @@ public:
     // lower-left corner, leaving the anchors alone (layout groups use this).
     void PlaceInParent(const Rect& r);
 
+    // Takes the place the scene data gives (anchored position, or a clone's pose) now
+    // instead of at creation; either way it happens once. Code that moves an element
+    // before the element's own creation hook has run (from a parent's creation hook,
+    // say) calls it first, so that the element's creation does not undo the move.
+    void Sync();
+
     // ---- engine ----
-    void EngineCreate() override;
+    void EngineCreate() override { Sync(); }
     void EngineCloned(const Component& source, const RemapContext& remap) override;
     void EngineDumpState(json& fields) const override;
     // Keeps the anchored position when the anchor reference moved (the layout pass).
