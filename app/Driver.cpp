@@ -56,6 +56,19 @@ std::string FindAssets() {
     return "data";
 }
 
+// The build's generated data (fonts copied from the system's font packages), next to the
+// executable or in a folder above it.
+std::string FindGenerated() {
+    fs::path dir = ExeDir();
+    for (int i = 0; i < 3 && !dir.empty(); ++i) {
+        std::error_code ec;
+        if (fs::is_directory(dir / "generated" / "fonts", ec)) return (dir / "generated").string();
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
+    }
+    return {};
+}
+
 std::string UserDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -487,6 +500,7 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     eo.headless = opt.headless;
     eo.width = opt.width;
     eo.height = opt.height;
+    eo.generatedDir = FindGenerated();
     if (!InstallEngine(eo, &error)) {
         std::cerr << "pocket-arcade: " << error << "\n";
         if (!tempDir.empty()) fs::remove_all(tempDir);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
+#include "engine/pointer/ColliderPointer.h"
 #include "engine/render/Render.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
@@ -35,6 +36,7 @@ bool InstallEngine(const EngineOptions& options, std::string* error) {
     UI::Install();
     Physics2D::Install();
     Physics3D::Install();
+    ColliderPointer::Install();
     // Each module adds its install call here.
     return true;
 }

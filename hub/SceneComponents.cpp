@@ -1,5 +1,9 @@
 #include "hub/SceneComponents.h"
 
+#include "engine/services/Url.h"
+#include "engine/ui/Button.h"
+#include "hub/CommonData.h"
+
 namespace hub {
 
 using namespace engine;
@@ -11,6 +15,17 @@ void HideObject::Hide() { object().SetActive(false); }
 void SetScreen::EngineCreate() {
     if (Settings().orientation == Orientation::Portrait) Settings().orientation = Orientation::LandscapeLeft;
 }
+
+void ButtonOpenUrl::EngineCreate() {
+    auto button = object().GetComponent<Button>();
+    if (!button) {
+        Log::Warning(Component::Describe() + ": no button on this object to open the link from");
+        return;
+    }
+    button->onClick.AddListener(this, [this] { OnClickedOpenURL(); });
+}
+
+void ButtonOpenUrl::OnClickedOpenURL() { Url::Open(CommonData::RateUrl); }
 
 void DesactivateIfWeb::EngineEnable() {
     if (Platform::IsMobile()) object().SetActive(false);

@@ -28,6 +28,17 @@ public:
     void EngineCreate() override;
 };
 
+// Opens the app's store page (CommonData::RateUrl) when the canvas button on its own
+// object is clicked.
+class ButtonOpenUrl : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<ButtonOpenUrl>& t) {
+        t.Method("OnClickedOpenURL", &ButtonOpenUrl::OnClickedOpenURL);
+    }
+    void EngineCreate() override;
+    void OnClickedOpenURL();
+};
+
 // Deactivates its own object when the app runs on a phone.
 class DesactivateIfWeb : public engine::Component {
 public:

@@ -1,6 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
+#include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
+
+#include <cstdio>
 
 #include <cmath>
 #include <cstring>
@@ -159,6 +162,79 @@ std::shared_ptr<AudioClip> DecodeOggFile(const std::string& file, std::string& e
     ov_clear(&vf);
     clip->samples = std::move(out);
     return clip;
+}
+
+bool WriteOggFile(const AudioClip& clip, const std::string& file, std::string& error, float quality) {
+    if (clip.Streamed() || clip.samples.empty()) {
+        error = "nothing to encode";
+        return false;
+    }
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = "cannot write " + file;
+        return false;
+    }
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    if (vorbis_encode_init_vbr(&vi, clip.channels, clip.sampleRate, quality) != 0) {
+        vorbis_info_clear(&vi);
+        std::fclose(out);
+        error = "the encoder refused the format";
+        return false;
+    }
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    vorbis_block vb;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    ogg_stream_init(&os, 1);
+    ogg_packet h0, h1, h2;
+    vorbis_analysis_headerout(&vd, &vc, &h0, &h1, &h2);
+    ogg_stream_packetin(&os, &h0);
+    ogg_stream_packetin(&os, &h1);
+    ogg_stream_packetin(&os, &h2);
+    ogg_page og;
+    bool ok = true;
+    auto write = [&](const ogg_page& p) {
+        ok = ok && std::fwrite(p.header, 1, size_t(p.header_len), out) == size_t(p.header_len) &&
+             std::fwrite(p.body, 1, size_t(p.body_len), out) == size_t(p.body_len);
+    };
+    while (ogg_stream_flush(&os, &og)) write(og);
+    const int64_t frames = clip.Frames();
+    const int64_t chunk = 4096;
+    for (int64_t at = 0;; at += chunk) {
+        int64_t n = std::min(chunk, frames - at);
+        if (n <= 0) {
+            vorbis_analysis_wrote(&vd, 0);
+        } else {
+            float** buf = vorbis_analysis_buffer(&vd, int(n));
+            for (int64_t i = 0; i < n; ++i)
+                for (int c = 0; c < clip.channels; ++c)
+                    buf[c][i] = clip.samples[size_t((at + i) * clip.channels + c)] / 32768.0f;
+            vorbis_analysis_wrote(&vd, int(n));
+        }
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
+            ogg_packet op;
+            while (vorbis_bitrate_flushpacket(&vd, &op)) {
+                ogg_stream_packetin(&os, &op);
+                while (ogg_stream_pageout(&os, &og)) write(og);
+            }
+        }
+        if (n <= 0) break;
+    }
+    while (ogg_stream_flush(&os, &og)) write(og);
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok) error = "writing " + file + " failed";
+    return ok;
 }
 
 }  // namespace engine

@@ -41,5 +41,7 @@ public:
 // Decoders, exposed for tests and tools. Empty result (with the reason) on bad data.
 std::shared_ptr<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, std::string& error);
 std::shared_ptr<AudioClip> DecodeOggFile(const std::string& file, std::string& error, bool allowStreaming = true);
+// Encodes a whole-sample clip as Ogg Vorbis (for tools that bake synthesized music).
+bool WriteOggFile(const AudioClip& clip, const std::string& file, std::string& error, float quality = 0.4f);
 
 }  // namespace engine

@@ -299,6 +299,7 @@ void AudioSource::SetTime(float seconds) {
     if (frozen_) frozenTime_ = seconds;
     Voice& v = *main_;
     v.vtime = seconds;
+    v.loop = loop;
     if (!v.src) return;
     if (v.vf) {
         bool run = Running() && playing_;

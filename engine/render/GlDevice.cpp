@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -55,6 +56,28 @@ out vec4 o_color;
 void main() {
     vec4 c = texture(u_tex, v_uv) * v_color;
     if (c.a < u_cutoff) discard;
+    if (u_fog.z > 0.5) {
+        float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
+        c.rgb = mix(u_fogColor.rgb, c.rgb, f);
+    }
+    o_color = c;
+}
+)";
+
+// The same without the alpha test: a shader that may discard costs more per pixel in
+// software rasterisers, and blended draws need no test.
+const char* kBatchFSBlend = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
+uniform float u_cutoff;
+uniform vec4 u_fogColor;
+uniform vec3 u_fog;  // start, end, on
+in vec2 v_uv;
+in vec4 v_color;
+in float v_dist;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_tex, v_uv) * v_color;
     if (u_fog.z > 0.5) {
         float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
         c.rgb = mix(u_fogColor.rgb, c.rgb, f);
@@ -152,12 +175,13 @@ struct Device {
     bool ownsWindow = false;
     bool failed = false;
     int maxSamples = 0;
-    BatchProgram batch;
+    BatchProgram batch, batchBlend;
     MeshProgram mesh;
     GLuint blitProgram = 0, blitTexLoc = 0, blitVao = 0, blitVbo = 0;
     GLuint batchVao = 0, batchVbo = 0;
     // frame target
     int fw = 0, fh = 0, samples = -1;
+    float scale = 1;  // frame buffer pixels per logical pixel
     GLuint msFbo = 0, msColor = 0, msDepth = 0;
     GLuint fbo = 0, color = 0, depth = 0;
     // current state
@@ -166,7 +190,7 @@ struct Device {
     bool haveBatchState = false;
     std::vector<PackedVertex> pending;
     Stats stats;
-    int currentProgram = 0;  // 1 batch, 2 mesh
+    int currentProgram = 0;  // 1 batch (alpha-tested), 2 mesh, 3 batch (blended)
     GLsync fence = nullptr;  // the previous frame's end
 };
 
@@ -211,14 +235,17 @@ void InitResources() {
     Device& d = D();
     ++g_generation;
     glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
-    d.batch.id = Link(kBatchVS, kBatchFS);
-    auto& b = d.batch;
-    b.viewProj = glGetUniformLocation(b.id, "u_viewProj");
-    b.camPos = glGetUniformLocation(b.id, "u_camPos");
-    b.tex = glGetUniformLocation(b.id, "u_tex");
-    b.cutoff = glGetUniformLocation(b.id, "u_cutoff");
-    b.fogColor = glGetUniformLocation(b.id, "u_fogColor");
-    b.fog = glGetUniformLocation(b.id, "u_fog");
+    auto batchProgram = [](BatchProgram& b, const char* fs) {
+        b.id = Link(kBatchVS, fs);
+        b.viewProj = glGetUniformLocation(b.id, "u_viewProj");
+        b.camPos = glGetUniformLocation(b.id, "u_camPos");
+        b.tex = glGetUniformLocation(b.id, "u_tex");
+        b.cutoff = glGetUniformLocation(b.id, "u_cutoff");
+        b.fogColor = glGetUniformLocation(b.id, "u_fogColor");
+        b.fog = glGetUniformLocation(b.id, "u_fog");
+    };
+    batchProgram(d.batch, kBatchFS);
+    batchProgram(d.batchBlend, kBatchFSBlend);
     d.mesh.id = Link(kMeshVS, kMeshFS);
     auto& m = d.mesh;
     m.model = glGetUniformLocation(m.id, "u_model");
@@ -328,14 +355,17 @@ void BindTexture(const Texture* t) {
     }
 }
 
-void UseBatchProgram() {
+BatchProgram& UseBatchProgram(bool alphaTest) {
     Device& d = D();
-    if (d.currentProgram == 1) return;
-    d.currentProgram = 1;
-    glUseProgram(d.batch.id);
-    glUniformMatrix4fv(d.batch.viewProj, 1, GL_FALSE, &d.view.viewProj[0][0]);
-    glUniform3fv(d.batch.camPos, 1, &d.view.cameraPos[0]);
-    glUniform1i(d.batch.tex, 0);
+    int which = alphaTest ? 1 : 3;
+    BatchProgram& p = alphaTest ? d.batch : d.batchBlend;
+    if (d.currentProgram == which) return p;
+    d.currentProgram = which;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &d.view.viewProj[0][0]);
+    glUniform3fv(p.camPos, 1, &d.view.cameraPos[0]);
+    glUniform1i(p.tex, 0);
+    return p;
 }
 
 void UseMeshProgram() {
@@ -438,8 +468,11 @@ int MaxSamples() { return D().maxSamples; }
 
 // ---- frame target ----
 
-void BeginFrame(int w, int h, int samples) {
+void BeginFrame(int logicalW, int logicalH, int samples, float pixelScale) {
     Device& d = D();
+    d.scale = pixelScale > 0 && pixelScale < 1 ? pixelScale : 1.0f;
+    int w = std::max(1, int(std::lround(float(logicalW) * d.scale)));
+    int h = std::max(1, int(std::lround(float(logicalH) * d.scale)));
     int s = samples <= 1 ? 0 : std::min(samples, d.maxSamples);
     if (s == 1) s = 0;
     if (w != d.fw || h != d.fh || s != d.samples) {
@@ -518,7 +551,15 @@ bool ReadPixels(int x, int y, int w, int h, Image& out) {
         glDeleteSync(d.fence);
         d.fence = nullptr;
     }
-    if (x < 0 || y < 0 || x + w > d.fw || y + h > d.fh) return false;
+    if (d.scale != 1.0f) {  // the rectangle is in logical pixels
+        x = int(std::lround(float(x) * d.scale));
+        y = int(std::lround(float(y) * d.scale));
+        w = std::max(1, int(std::lround(float(w) * d.scale)));
+        h = std::max(1, int(std::lround(float(h) * d.scale)));
+        w = std::min(w, d.fw - x);
+        h = std::min(h, d.fh - y);
+    }
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > d.fw || y + h > d.fh) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     out = Image(w, h);
@@ -555,9 +596,12 @@ void SetView(const View& v) {
     Flush();
     d.view = v;
     d.currentProgram = 0;
-    glViewport(int(v.viewport.x), int(v.viewport.y), int(v.viewport.z), int(v.viewport.w));
+    const float k = d.scale;
+    int vx = int(std::lround(v.viewport.x * k)), vy = int(std::lround(v.viewport.y * k));
+    int vw = int(std::lround(v.viewport.z * k)), vh = int(std::lround(v.viewport.w * k));
+    glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(int(v.viewport.x), int(v.viewport.y), int(v.viewport.z), int(v.viewport.w));
+    glScissor(vx, vy, vw, vh);
 }
 
 void ClearColor(const Color& c, bool depth) {
@@ -676,10 +720,10 @@ void Flush() {
         d.pending.clear();
         return;
     }
-    UseBatchProgram();
     const BatchState& s = d.batchState;
-    glUniform1f(d.batch.cutoff, s.blend == BlendMode::Cutout ? 0.5f : 0.001f);
-    SetFogUniforms(d.batch.fogColor, d.batch.fog, s.fog);
+    BatchProgram& p = UseBatchProgram(s.blend == BlendMode::Cutout);
+    glUniform1f(p.cutoff, 0.5f);
+    SetFogUniforms(p.fogColor, p.fog, s.fog);
     BindTexture(s.texture);
     bool opaque = s.blend == BlendMode::Opaque || s.blend == BlendMode::Cutout;
     ApplyBlend(s.blend, opaque);

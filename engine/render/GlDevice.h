@@ -37,7 +37,9 @@ int MaxSamples();
 // ---- frame target ----
 // Binds the offscreen target for a frame of w x h pixels with `samples` (0, 2, 4, 8;
 // clamped to what the device has), re-creating it when the size or samples change.
-void BeginFrame(int w, int h, int samples);
+// Binds the frame target for a w x h logical frame. `pixelScale` below 1 draws it into a
+// smaller buffer (viewports scale with it), for windows smaller than the logical screen.
+void BeginFrame(int w, int h, int samples, float pixelScale = 1.0f);
 // Resolves the multisampled target into the single-sample one.
 void EndFrame();
 // A rectangle of the resolved frame, lower-left origin, RGBA rows bottom first.

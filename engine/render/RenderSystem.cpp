@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/Window.h"
+
 #include <algorithm>
 
 #include "engine/app/App.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 
 namespace engine::RenderSystem {
 
@@ -60,7 +63,7 @@ struct Batch {
 // overlaps none of the batches drawn between them.
 std::vector<Batch> BatchTransparent(const std::vector<const DrawItem*>& sorted, const RenderQueue& q, const Mat4& vp) {
     std::vector<Batch> out;
-    constexpr size_t kLookBack = 48;
+    constexpr size_t kLookBack = 128;
     for (const DrawItem* it : sorted) {
         if (it->isMesh) {
             out.push_back({{it}, {}, true});
@@ -155,14 +158,20 @@ void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, 
 bool DrawFrame() {
     if (!gl::EnsureContext()) return false;
     const int W = Screen::Width(), H = Screen::Height();
-    gl::BeginFrame(W, H, Settings().antiAliasing);
-    gl::View full;
-    full.viewport = {0, 0, float(W), float(H)};
-    gl::SetView(full);
-    gl::ClearColor(Color::Black(), true);
+    gl::BeginFrame(W, H, Settings().antiAliasing, Window::RenderScale());
+    auto cams = Camera::AllCameras();
+    // Black under everything, unless the first camera clears the whole screen itself.
+    bool covered = !cams.empty() && cams[0]->clearFlags == CameraClearFlags::SolidColor &&
+                   cams[0]->PixelRect().width >= float(W) && cams[0]->PixelRect().height >= float(H);
+    if (!covered) {
+        gl::View full;
+        full.viewport = {0, 0, float(W), float(H)};
+        gl::SetView(full);
+        gl::ClearColor(Color::Black(), true);
+    }
     auto renderers = Renderer::AllShown();
     auto light = SceneLight();
-    for (auto& cam : Camera::AllCameras()) DrawCamera(*cam, renderers, light);
+    for (auto& cam : cams) DrawCamera(*cam, renderers, light);
     Draw2D::PaintOverlay(W, H);
     gl::EndFrame();
     g_lastDrawCalls = gl::FrameStats().drawCalls;

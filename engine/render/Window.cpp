@@ -128,6 +128,16 @@ Vec4 PictureRect(int dw, int dh) {
     return {std::floor((float(dw) - pw) * 0.5f), std::floor((float(dh) - ph) * 0.5f), pw, ph};
 }
 
+float RenderScale() {
+    State& s = S();
+    if (!s.window) return 1.0f;
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(s.window, &dw, &dh);
+    if (dw <= 0 || dh <= 0) return 1.0f;  // minimised: keep the last frame's size
+    Vec4 r = PictureRect(dw, dh);
+    return Clamp(r.w / float(Screen::Height()), 0.25f, 1.0f);
+}
+
 Vec2 ToLogical(const Vec2& p, bool* inside) {
     State& s = S();
     int ww = 1, wh = 1, dw = 1, dh = 1;

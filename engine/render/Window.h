@@ -26,6 +26,10 @@ bool IsFullScreen();
 
 // The picture inside the drawable (x, y, w, h, lower-left origin, drawable pixels).
 Vec4 PictureRect(int drawableW, int drawableH);
+// Frame-buffer pixels per logical pixel for drawing into this window: the picture's size
+// over the logical screen's, at most 1 (a small window draws fewer pixels, which keeps
+// software GL at a steady frame rate), at least 1/4; 1 when no window is open.
+float RenderScale();
 // A window point (window coordinates from the top-left) in logical pixels from the
 // lower-left; `inside` tells whether it falls on the picture. Points off the picture
 // are clamped to its edge.

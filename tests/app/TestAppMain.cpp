@@ -1,10 +1,12 @@
-// The test app: the real driver and engine with the engine tests' component types, run
-// on the test data in tests/data.
+// The test app: the real driver and engine with the engine tests' component types (and
+// the hub's and shared components' types, for their test scenes), run on the test data
+// in tests/data.
 #include "app/Driver.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "hub/HubTypes.h"
+#include "tests/shared/PanelDemo.h"
 #include "tests/engine/TestSupport.h"
 
 namespace enginetest {
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
         using namespace enginetest;
         RegisterTestTypes();
         hub::RegisterHubTypes(reg);
+        sharedtest::RegisterSharedTestTypes(reg);
         auto s = reg.Owner(90);
         reg.Add<TestButton>("Test.Button");
         reg.Add<TestLabel>("Test.Label");

@@ -270,6 +270,43 @@ TEST_F(AudioTest, WavDecodingAcceptsPcmAndRefusesBrokenFiles) {
     }
 }
 
+TEST_F(AudioTest, OggClipsDecodeAndLongOnesStreamWhilePlaying) {
+    nlohmann::json tone = {{"length", 25}, {"tones", {{{"wave", "sine"}, {"freq", 330}, {"duration", 25}}}}};
+    std::string err;
+    auto pcm = Synth::Render(tone, err);
+    ASSERT_TRUE(pcm) << err;
+    std::string file = OutputPath("long.ogg");
+    ASSERT_TRUE(WriteOggFile(*pcm, file, err)) << err;
+    auto whole = DecodeOggFile(file, err, false);
+    ASSERT_TRUE(whole) << err;
+    EXPECT_NEAR(whole->Length(), 25, 0.01f);
+    EXPECT_FALSE(whole->Streamed());
+    auto streamed = DecodeOggFile(file, err);
+    ASSERT_TRUE(streamed) << err;
+    EXPECT_TRUE(streamed->Streamed());
+    EXPECT_NEAR(streamed->Length(), 25, 0.01f);
+    EXPECT_FALSE(DecodeOggFile(OutputPath("missing.ogg"), err));
+
+    auto s = MakeSource("Audio/Beep");
+    s->clip = streamed;
+    s->loop = true;
+    Frames(1);
+    s->Play();
+    Frames(120);  // 2 s: the queue is refilled every frame
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 2.0f, 0.03f);
+    EXPECT_GT(Audio::OutputPeak(), 0.1f);
+    s->SetTime(24.5f);
+    Frames(60);  // past the end: a looping stream wraps
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 0.5f, 0.05f);
+    s->loop = false;
+    s->SetTime(24.8f);
+    Frames(30);
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 25, 0.01f);
+}
+
 TEST_F(AudioTest, SynthDescriptionsRenderOrExplainWhatIsWrong) {
     EXPECT_NEAR(Synth::NoteFrequency("A4"), 440.0, 1e-9);
     EXPECT_NEAR(Synth::NoteFrequency("C5"), 523.2511, 1e-3);

@@ -8,6 +8,12 @@ using V = std::vector<std::string>;
 
 class Lifecycle : public EngineTest {};
 
+// Holds a template asset in a field, as spawners and pools do.
+class TemplateHolder : public Component {
+public:
+    AssetRef<Template> held;
+};
+
 TEST_F(Lifecycle, SceneLoadRunsCreationAndEnableInFileOrderThenStartNextFrame) {
     std::string err;
     ASSERT_TRUE(App::Get().Start("Lifecycle", err)) << err;
@@ -241,6 +247,20 @@ TEST_F(Lifecycle, HierarchyLookupsAndSiblingOrder) {
     EXPECT_FALSE(c->ActiveInHierarchy());
     EXPECT_TRUE(c->ActiveSelf());
     EXPECT_FALSE(FindObjectByName("C"));
+}
+
+TEST_F(Lifecycle, FreeingTheLastHoldOnATemplateWithItsComponentIsSafe) {
+    if (!detail::TypeSlot<TemplateHolder>()) {
+        auto s = Types().Owner(90);
+        Types().Add<TemplateHolder>("Test.TemplateHolder");
+    }
+    Ref<Object> o = Object::Create("Holder");
+    o->AddComponent<TemplateHolder>()->held = Assets::Load<Template>("Widget");
+    ASSERT_TRUE(o->GetComponent<TemplateHolder>()->held);
+    Assets::ClearCache();  // the component now holds the only reference
+    Destroy(o);
+    Frames(2);  // freeing the holder frees the template and its objects while the graves are emptied
+    EXPECT_FALSE(o);
 }
 
 }  // namespace

@@ -288,6 +288,26 @@ TEST_F(UiTest, AnchoredAndLocalPositionAgreeAndFollowTheParent) {
     EXPECT_EQ(rt->Size(), Vec2(580, 580));
 }
 
+TEST_F(UiTest, AnElementMovedBeforeItsOwnCreationKeepsTheMoveOnceSynced) {
+    // A parent's creation hook runs before its children's: moving a child from there is
+    // undone by the child's creation (which places it from scene data) unless it syncs first.
+    Ref<Object> root = MakeCanvas("Canvas");
+    root->SetActive(false);
+    auto place = [&](const char* name, bool sync) {
+        Ref<Object> o = Object::Create(name, root);
+        auto rt = o->AddComponent<RectTransform>();
+        rt->anchoredPosition = {10, 20};
+        if (sync) rt->Sync();
+        EXPECT_EQ(o->transform().LocalPosition(), sync ? Vec3(10, 20, 0) : Vec3(0));
+        o->transform().SetLocalPosition({10, 500, 0});
+        return o;
+    };
+    Ref<Object> synced = place("Synced", true), plain = place("Plain", false);
+    root->SetActive(true);
+    EXPECT_EQ(synced->transform().LocalPosition(), Vec3(10, 500, 0));
+    EXPECT_EQ(plain->transform().LocalPosition(), Vec3(10, 20, 0));
+}
+
 TEST_F(UiTest, ScalerSetsCanvasUnitsAndClickPointsAreScreenPixels) {
     Ref<Object> canvas = MakeCanvas("Canvas");
     auto scaler = canvas->AddComponent<CanvasScaler>();

@@ -4,6 +4,7 @@
 #include "hub/HubTypes.h"
 #include "hub/MobileAdsManager.h"
 #include "tests/engine/TestSupport.h"
+#include "tests/hub/HubTestSupport.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ using hub::MobileAdsManager;
 class AdsManager : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hub::RegisterHubTypes(Types());
-            registered = true;
-        }
+        hubtest::RegisterHubOnce();
         EngineTest::SetUp();
         MobileAdsManager::Instance.Reset();
         Ads::StandIn::Reset();

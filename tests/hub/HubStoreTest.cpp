@@ -5,6 +5,7 @@
 #include "hub/HubTypes.h"
 #include "hub/SceneComponents.h"
 #include "tests/engine/TestSupport.h"
+#include "tests/hub/HubTestSupport.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ using hub::Singleton;
 class Hub : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            hub::RegisterHubTypes(Types());
-            registered = true;
-        }
+        hubtest::RegisterHubOnce();
         EngineTest::SetUp();
         Singleton<GameData>::ResetLookupForTests();
         hub::LeaderboardiOSManager::instance.Reset();

@@ -3,6 +3,7 @@
 #include "shared/ObjectPool.h"
 #include "shared/SharedTypes.h"
 #include "tests/engine/TestSupport.h"
+#include "tests/shared/PanelDemo.h"
 
 namespace {
 
@@ -12,11 +13,7 @@ using shared::ObjectPool;
 class Pool : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            shared::RegisterSharedTypes(Types());
-            registered = true;
-        }
+        sharedtest::RegisterSharedTestTypes(Types());
         EngineTest::SetUp();
         tpl = Object::Create("Coin");
     }
