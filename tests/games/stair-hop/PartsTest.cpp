@@ -5,6 +5,7 @@
 #include "games/stair-hop/ColorManager.h"
 #include "games/stair-hop/Items.h"
 #include "games/stair-hop/ParallaxSprite.h"
+#include "games/stair-hop/Parallaxing.h"
 #include "games/stair-hop/SoundManager.h"
 #include "shared/ArrayPrefs.h"
 
@@ -166,6 +167,50 @@ TEST_F(StairHop, TheGameOverShakeLastsFiftyFramesAroundTheCameraPosition) {
     EXPECT_NEAR(frames, 50, 1);
     EXPECT_LE(farthest, 0.1f + 1e-4f);
     EXPECT_GT(farthest, 0);
+}
+
+TEST_F(StairHop, ALoopingLayerMovesItsLeftPartBehindTheRightOnceOutOfView) {
+    Load();
+    wall()->BLOCK_ME = true;
+    auto camera = Camera::Main();
+    Vec3 c = camera->transform().Position();
+    Ref<Object> layer = Object::Create("Layer");
+    std::vector<Ref<Object>> parts;
+    for (int i = 0; i < 3; ++i) {
+        Ref<Object> part = Object::Create("Part" + std::to_string(i), layer);
+        part->transform().SetPosition({c.x - 4 + 4.0f * float(i), c.y, 0});
+        part->AddComponent<SpriteRenderer>()->sprite = LoadSprite("Sprites/World/Square");  // one unit wide
+        parts.push_back(part);
+    }
+    auto looping = layer->AddComponent<Parallaxing>();
+    looping->isLooping = true;
+    looping->smoothing = 0;  // the layer itself stays put
+    Frames(1);
+    ASSERT_EQ(looping->backgroundPart.size(), 3u);
+    Frames(2);
+    // Left of the camera but still in view: not moved.
+    EXPECT_EQ(parts[0]->transform().Position().x, c.x - 4);
+    parts[0]->transform().SetPosition({c.x - 40, c.y, 0});
+    Frames(1);
+    EXPECT_EQ(parts[0]->transform().Position().x, c.x + 4 + 1);
+    EXPECT_EQ(parts[0]->transform().Position().y, c.y - camera->orthographicSize);
+    EXPECT_EQ(looping->backgroundPart.back(), parts[0]);
+}
+
+TEST_F(StairHop, TheGlowCoversTheViewAndPauseFreezesTimeAndSilencesTheMusic) {
+    Load();
+    auto camera = Camera::Main();
+    auto glow = FindObjectByPath("Main Camera/Glow")->GetComponent<SpriteRenderer>();
+    Vec3 size = glow->WorldBounds().Size();
+    EXPECT_NEAR(size.y, 2 * 15, 1e-3f);  // the view when the scene started
+    EXPECT_NEAR(size.x, 2 * 15 * camera->Aspect(), 1e-3f);
+    auto sound = FindObjectOfType<SoundManager>();
+    gm()->Pause();
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_FALSE(sound->music->IsPlaying());
+    gm()->Resume();
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_TRUE(sound->music->IsPlaying());
 }
 
 }  // namespace
