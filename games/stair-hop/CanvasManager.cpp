@@ -246,10 +246,7 @@ void CanvasManager::OnClickedButton(Ref<Object> b) {
     else if (has("ButtonGet3Life") || has("ButtonGet300Diamonds")) RemoveListener();
     else if (has("GameOver")) OnClickedRestart();
     else if (has("ButtonMask")) OnClickedButtonMask();
-    else if (has("ButtonExit")) {
-        RemoveListener();
-        Scenes::Load(kExitScene);
-    }
+    else if (has("ButtonExit")) OnClickedButtonExit();
 }
 
 }  // namespace Torvanel::Plimsor

@@ -203,11 +203,9 @@ TEST_F(StairHop, ContinueWithALifeStandsOnTheNearestSolidPlatformAheadAndTheWall
     Seconds(1.2);
     EXPECT_EQ(PlayerPos(), p);  // the fall was stopped
     EXPECT_FALSE(FindObjectByPath("Canvas/GameOver")->ActiveSelf());
-    auto camera = Camera::Main();
-    float left = camera->transform().Position().x - camera->orthographicSize * camera->Aspect();
+    // The wall waits back at the left edge of the view until the next hop.
     EXPECT_FALSE(wall()->isMoving);
     EXPECT_LT(wall()->transform().Position().x, p.x - 5);
-    (void)left;
     TapLeft();
     EXPECT_TRUE(wall()->isMoving);
     Seconds(0.3);
