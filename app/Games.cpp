@@ -1,8 +1,11 @@
 #include "app/Games.h"
 
 #include "engine/core/Types.h"
-#include "hub/HubTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "games/block-builder/BlockBuilderTypes.h"
+#include "games/ring-shooter/RingShooterTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
 
 namespace arcade {
@@ -11,7 +14,10 @@ void RegisterGames(engine::TypeRegistry& registry) {
     // One line per subsystem, in subsystem order.
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
+    framework::RegisterFrameworkTypes(registry);
     Torvanel::Plimsor::RegisterStairHopTypes(registry);
+    Pardavel::RegisterBlockBuilderTypes(registry);
+    ring_shooter::RegisterRingShooterTypes(registry);
 }
 
 }  // namespace arcade
