@@ -33,7 +33,8 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
 void GameManager::EngineCreate() {
     SCORE = Score();
     LIFE = Item(ItemType::LIFE, 3);
-    Item diamonds(ItemType::DIAMOND, 0);  // read once, as the game always has
+    // The diamonds themselves are read and written through the diamond property.
+    Item diamonds(ItemType::DIAMOND, 0);
     (void)diamonds;
     Time::SetTargetFrameRate(60);
     for (int i = 0; i < kActivePlatforms; ++i) CreateRectangle();
