@@ -216,7 +216,7 @@ void CanvasManager::OnClickedButtonMask() {
     Tweens::Fade(*shop, 1, 1).SetLink(this);
     shop->interactable = true;
     shop->blocksRaycasts = true;
-    // One more listener on every opening: each opening is closed by one close.
+    // Every opening adds one more listener: a click on close runs it once per opening.
     if (buttonCloseMask) buttonCloseMask->onClick.AddListener(this, [self = Ref<CanvasManager>(this)] {
         if (self) self->CloseButtonMask();
     });
