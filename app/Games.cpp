@@ -5,6 +5,7 @@
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
+#include "games/stair-hop/StairHopTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterGames(engine::TypeRegistry& registry) {
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
     framework::RegisterFrameworkTypes(registry);
+    Torvanel::Plimsor::RegisterStairHopTypes(registry);
     Kestrune::RegisterPieceRemovalTypes(registry);
     Pardavel::RegisterBlockBuilderTypes(registry);
     ring_shooter::RegisterRingShooterTypes(registry);

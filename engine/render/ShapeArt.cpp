@@ -42,9 +42,12 @@ struct Canvas {
     Image& img;
     // Paints `color` with the coverage from a signed distance (pixels, negative inside).
     void Fill(const std::function<float(Vec2)>& sdf, const Color& color, float feather, bool hole, Vec4 box) {
-        int x0 = std::max(0, int(std::floor(box.x)) - 2), y0 = std::max(0, int(std::floor(box.y)) - 2);
-        int x1 = std::min(img.width - 1, int(std::ceil(box.z)) + 2), y1 = std::min(img.height - 1, int(std::ceil(box.w)) + 2);
         feather = std::max(0.05f, feather);
+        // A soft edge reaches half the feather beyond the shape's own box.
+        const float grow = feather * 0.5f;
+        int x0 = std::max(0, int(std::floor(box.x - grow)) - 2), y0 = std::max(0, int(std::floor(box.y - grow)) - 2);
+        int x1 = std::min(img.width - 1, int(std::ceil(box.z + grow)) + 2);
+        int y1 = std::min(img.height - 1, int(std::ceil(box.w + grow)) + 2);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 float d = sdf({x + 0.5f, y + 0.5f});
