@@ -1,6 +1,7 @@
 #include "app/Games.h"
 
 #include "engine/core/Types.h"
+#include "framework/FrameworkTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterGames(engine::TypeRegistry& registry) {
     // One line per subsystem, in subsystem order.
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
+    framework::RegisterFrameworkTypes(registry);
 }
 
 }  // namespace arcade

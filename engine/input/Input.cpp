@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <stdexcept>
 
 #include "engine/app/App.h"
@@ -30,7 +31,7 @@ const char* KeyName(Key key) { return size_t(key) < size_t(Key::Count) ? kKeyNam
 
 namespace {
 
-enum class Ev { PointerDown, PointerMove, PointerUp, MouseDown, MouseUp, KeyDown, KeyUp };
+enum class Ev { PointerDown, PointerMove, PointerUp, MouseDown, MouseUp, KeyDown, KeyUp, FingerDown, FingerMove, FingerUp };
 struct Event {
     Ev kind;
     Vec2 pos{0};
@@ -46,8 +47,15 @@ struct Axis {
     float raw = 0;
 };
 
+// A further finger (id 1 and up) of a multi-touch screen; it is a touch only.
+struct Finger {
+    bool held = false, down = false, up = false, moved = false;
+    Vec2 pos{0}, lastPos{0};
+};
+
 struct State {
     std::deque<Event> queue;
+    std::map<int, Finger> fingers;
     Button pointer;
     Vec2 pointerPos{0}, lastPointerPos{0};
     bool pointerMoved = false;
@@ -104,8 +112,44 @@ bool Apply(State& s, const Event& e) {
         case Ev::MouseUp: return ApplyButton(s.mouse[size_t(e.code)], e.kind == Ev::MouseDown);
         case Ev::KeyDown:
         case Ev::KeyUp: return ApplyButton(s.keys[size_t(e.code)], e.kind == Ev::KeyDown);
+        case Ev::FingerDown: {
+            Finger& f = s.fingers[e.code];
+            if (f.up) return false;
+            if (!f.held) {
+                f.held = f.down = true;
+                f.lastPos = e.pos;
+            }
+            f.pos = e.pos;
+            return true;
+        }
+        case Ev::FingerMove: {
+            Finger& f = s.fingers[e.code];
+            if (f.up) return false;
+            if (f.pos != e.pos) f.moved = true;
+            f.pos = e.pos;
+            return true;
+        }
+        case Ev::FingerUp: {
+            Finger& f = s.fingers[e.code];
+            if (!f.held) return true;
+            if (f.down) return false;
+            f.held = false;
+            f.up = true;
+            return true;
+        }
     }
     return true;
+}
+
+Touch TouchOf(int id, bool down, bool up, bool moved, const Vec2& pos, const Vec2& last) {
+    Touch t;
+    t.fingerId = id;
+    t.position = pos;
+    t.deltaPosition = down ? Vec2(0) : pos - last;
+    if (down) t.phase = TouchPhase::Began;
+    else if (up) t.phase = TouchPhase::Ended;
+    else t.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
+    return t;
 }
 
 float RawAxis(const State& s, Key neg1, Key neg2, Key pos1, Key pos2) {
@@ -191,6 +235,15 @@ void QueueKey(Key key, bool down) {
     if (key == Key::None || key == Key::Count) return;
     S().queue.push_back({down ? Ev::KeyDown : Ev::KeyUp, {}, int(key)});
 }
+void QueueFingerDown(int finger, const Vec2& p) {
+    if (finger >= 1) S().queue.push_back({Ev::FingerDown, p, finger});
+}
+void QueueFingerMove(int finger, const Vec2& p) {
+    if (finger >= 1) S().queue.push_back({Ev::FingerMove, p, finger});
+}
+void QueueFingerUp(int finger) {
+    if (finger >= 1) S().queue.push_back({Ev::FingerUp, {}, finger});
+}
 void SetAcceleration(const Vec3& g) { S().accel = g; }
 
 void Sample(float dt) {
@@ -200,23 +253,19 @@ void Sample(float dt) {
     for (auto& b : s.keys) b.down = b.up = false;
     s.lastPointerPos = s.pointerPos;
     s.pointerMoved = false;
-    bool wasHeld = s.pointer.held;
+    for (auto& [id, f] : s.fingers) {
+        f.down = f.up = f.moved = false;
+        f.lastPos = f.pos;
+    }
     while (!s.queue.empty()) {
         if (!Apply(s, s.queue.front())) break;  // the rest waits for the next frame
         s.queue.pop_front();
     }
     s.touches.clear();
-    if (s.pointer.held || s.pointer.up) {
-        Touch t;
-        t.fingerId = 0;
-        t.position = s.pointerPos;
-        t.deltaPosition = s.pointer.down ? Vec2(0) : s.pointerPos - s.lastPointerPos;
-        if (s.pointer.down) t.phase = TouchPhase::Began;
-        else if (s.pointer.up) t.phase = TouchPhase::Ended;
-        else t.phase = s.pointerMoved ? TouchPhase::Moved : TouchPhase::Stationary;
-        (void)wasHeld;
-        s.touches.push_back(t);
-    }
+    if (s.pointer.held || s.pointer.up)
+        s.touches.push_back(TouchOf(0, s.pointer.down, s.pointer.up, s.pointerMoved, s.pointerPos, s.lastPointerPos));
+    for (auto& [id, f] : s.fingers)
+        if (f.held || f.up) s.touches.push_back(TouchOf(id, f.down, f.up, f.moved, f.pos, f.lastPos));
     Smooth(s.horizontal, RawAxis(s, Key::Left, Key::A, Key::Right, Key::D), dt);
     Smooth(s.vertical, RawAxis(s, Key::Down, Key::S, Key::Up, Key::W), dt);
 }

@@ -65,6 +65,12 @@ void QueuePointerMove(const Vec2& pixels);
 void QueuePointerUp();
 void QueueMouseButton(int button, bool down);  // buttons 1 and 2 (0 is the pointer)
 void QueueKey(Key key, bool down);
+// Further fingers of a multi-touch screen (id 1 and up): touches only, listed after the
+// primary pointer in id order, with the same Began-before-Ended timing. A desktop has
+// none; tests and a phone layer feed them.
+void QueueFingerDown(int finger, const Vec2& pixels);
+void QueueFingerMove(int finger, const Vec2& pixels);
+void QueueFingerUp(int finger);
 void SetAcceleration(const Vec3& g);
 // Applies the queued events to this frame's state (frame step 1).
 void Sample(float unscaledDelta);
