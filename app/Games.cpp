@@ -2,6 +2,7 @@
 
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "games/turning-path/TurningPathTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterGames(engine::TypeRegistry& registry) {
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
     framework::RegisterFrameworkTypes(registry);
+    Ostrevane::RegisterTurningPathTypes(registry);
 }
 
 }  // namespace arcade
