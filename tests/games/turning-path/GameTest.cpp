@@ -8,6 +8,17 @@
 namespace turningpathtest {
 namespace {
 
+// On the staircase's centre line: lines along +z at x = 9k (z from 9k to 9k + 9), lines
+// along +x at z = 9k + 9 (x from 9k to 9k + 9).
+bool OnPath(Vec2 p) {
+    const float e = 1e-3f;
+    float k = std::floor(p.x / 9 + e);
+    bool alongZ = std::abs(p.x - 9 * k) < e && p.y >= 9 * k - e && p.y <= 9 * k + 9 + e;
+    float m = std::floor(p.y / 9 + e) - 1;
+    bool alongX = std::abs(p.y - 9 * (m + 1)) < e && p.x >= 9 * m - e && p.x <= 9 * m + 9 + e;
+    return alongZ || alongX;
+}
+
 TEST_F(TurningPathTest, TheSceneStartBuildsTheFrameworkThenTheGameAndItsMenu) {
     Load();
     ASSERT_TRUE(GameController::instance);
@@ -107,11 +118,7 @@ TEST_F(TurningPathTest, TheShapeTurnsOnEveryTurningPointWhateverTheStepLength) {
             g.PhysicsStep(dt);
             travelled += speed * dt;
             Vec2 p = g.playerPosition();
-            // Always on the path's centre line: x = 0 up to z = 9, then z = 9 up to x = 9, ...
-            bool onFirst = p.x == 0 && p.y <= 9;
-            bool onSecond = p.y == 9 && p.x >= 0 && p.x <= 9;
-            bool onThird = p.x == 9 && p.y >= 9;
-            ASSERT_TRUE(onFirst || onSecond || onThird) << "dt " << dt << " at " << p.x << ", " << p.y;
+            ASSERT_TRUE(OnPath(p)) << "dt " << dt << " at " << p.x << ", " << p.y;
         }
         EXPECT_EQ(g.playerDirection, GameController::Direction::Z) << dt;
         EXPECT_GT(g.score(), 5) << dt;
@@ -193,7 +200,49 @@ TEST_F(TurningPathTest, MatchingGatesTurnGreyAndTheRunGoesOnThroughTheEngine) {
     EXPECT_EQ(Sounds("FailOstrev"), 0u);
     EXPECT_GT(g.score(), 10);
     EXPECT_FLOAT_EQ(g.playerSpeed, GameController::Speed(g.score()));
+    // The shape's body only follows the path: no contact ever lifts or drags it.
+    EXPECT_FLOAT_EQ(g.player->transform().Position().y, 27);
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(TurningPathTest, AtTopSpeedTheRunStaysOnThePathAndMakesNoNewObjects) {
+    // Also with a physics step longer than the 1/85 s that a plain distance test needs.
+    for (float step : {0.01f, 0.02f}) {
+        Load();
+        Time::SetFixedDeltaTime(step);
+        StartRun();
+        auto& g = Game();
+        g.score(160);  // the next passed cube sets the top speed
+        auto countObjects = [] {
+            size_t n = 0;
+            for (Object* root : SceneRoots())
+                root->VisitSubtree(true, [&](const Object&) {
+                    ++n;
+                    return true;
+                });
+            return n;
+        };
+        auto play = [&](int frames) {
+            for (int i = 0; i < frames && !g.isGameOver; ++i) {
+                MatchNextGate();
+                Frames(1);
+                ASSERT_TRUE(OnPath(g.playerPosition())) << step << ": " << g.playerPosition().x << ", "
+                                                        << g.playerPosition().y;
+            }
+        };
+        play(60 * 4);
+        EXPECT_FLOAT_EQ(g.playerSpeed, 17);
+        const size_t warm = countObjects();
+        const int scoreAtWarm = g.score();
+        play(60 * 4);
+        EXPECT_FALSE(g.isGameOver) << step;
+        EXPECT_GE(g.score() - scoreAtWarm, 21) << step;  // 17 m/s for 4 s: 68 m, 22 cubes of 3 m
+        EXPECT_LE(countObjects(), warm) << step;
+        EXPECT_LE(g.groundBlocks.size(), 11u);
+        EXPECT_EQ(Errors(), 0);
+        GameController::ResetStatics();
+        framework::ResetFrameworkState();
+    }
 }
 
 TEST_F(TurningPathTest, AGateOfAnotherColourEndsTheRunAndPaysFourTimesTheScore) {

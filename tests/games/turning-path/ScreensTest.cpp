@@ -68,15 +68,23 @@ TEST_F(TurningPathTest, TheSoundButtonSwitchesTheHubSoundAndTheGameMusic) {
     EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(TurningPathTest, WithTheHubSoundOffTheGamePlaysNothing) {
+TEST_F(TurningPathTest, WithTheHubSoundOffTheGamePlaysNothingUntilItIsSwitchedOn) {
     Prefs::SetInt("GameAudio", 1);
     Load();
-    EXPECT_EQ(TextureOf(Game().startMenu->sound), "Textures/Interface/StartMenu/SoundsOff");
+    auto menu = Game().startMenu;
+    EXPECT_EQ(TextureOf(menu->sound), "Textures/Interface/StartMenu/SoundsOff");
     RunSeconds(0.3);
     EXPECT_FALSE(UpdateController::theme);
+    Tap(menu->sound);
+    Frames(kFeedbackFrames);
+    EXPECT_EQ(Prefs::GetInt("GameAudio"), 0);
+    EXPECT_EQ(TextureOf(menu->sound), "Textures/Interface/StartMenu/SoundsOn");
+    EXPECT_EQ(Sounds("ClickOstrev"), 0u);  // the press itself was made with sound off
+    // The theme waits for the next construction of the game.
+    RunSeconds(0.5);
+    EXPECT_FALSE(UpdateController::theme);
     StartRun();
-    EXPECT_EQ(Sounds("ClickOstrev"), 0u);
-    EXPECT_EQ(Sounds("ThemeOstrev"), 0u);
+    EXPECT_EQ(Sounds("ClickOstrev"), 1u);
 }
 
 TEST_F(TurningPathTest, RestartReturnsToAFreshMenuWithTheSameTheme) {
