@@ -2,6 +2,8 @@
 
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "games/block-builder/BlockBuilderTypes.h"
+#include "games/ring-shooter/RingShooterTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
@@ -14,6 +16,8 @@ void RegisterGames(engine::TypeRegistry& registry) {
     shared::RegisterSharedTypes(registry);
     framework::RegisterFrameworkTypes(registry);
     Ostrevane::RegisterTurningPathTypes(registry);
+    Pardavel::RegisterBlockBuilderTypes(registry);
+    ring_shooter::RegisterRingShooterTypes(registry);
 }
 
 }  // namespace arcade

@@ -48,6 +48,8 @@
 
 namespace Ostrevane {
 
+class GameController;  // the game itself, defined by the game on this face
+
 class GameControllerFace {
 public:
     enum class Platform { PC = 0, Phone = 1 };

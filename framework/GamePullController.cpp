@@ -146,8 +146,12 @@ void GamePullController::DestroyAudio(Ref<Object> object) {
     history.Remove(object);
 }
 void GamePullController::DestroyBlock(Ref<Object> object) {
+    // Out of the world at once (a removal waits for the end of the frame).
     if (object)
-        if (auto body = object->GetComponent<Body3D>()) engine::Destroy(Ref<Component>(body));
+        if (auto body = object->GetComponent<Body3D>()) {
+            body->SetEnabled(false);
+            engine::Destroy(Ref<Component>(body));
+        }
     Park("Block", object);
     history.Remove(object);
 }

@@ -151,7 +151,9 @@ std::shared_ptr<Asset> LoadUntyped(std::type_index type, const std::string& path
         Log::Error("loading " + *file + ": " + e.what());
         a = nullptr;
     }
-    if (a) {
+    // A loader may hand back an asset that is already known by another path (a file that
+    // only points at another, such as a .font naming a font): it keeps its first path.
+    if (a && a->path.empty()) {
         a->path = path;
         auto slash = path.rfind('/');
         a->name = slash == std::string::npos ? path : path.substr(slash + 1);

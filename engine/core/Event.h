@@ -21,14 +21,22 @@
 
 namespace engine {
 
+template <class M>
+inline constexpr bool kIsCallablePointer =
+    std::is_member_function_pointer_v<M> || (std::is_pointer_v<M> && std::is_function_v<std::remove_pointer_t<M>>);
+
 template <class... Args>
 class Event {
 public:
+    // (owner, method) overloads take member or function pointers only, so that a tag
+    // written as a string literal always reaches the tagged overloads below.
     template <class C, class M>
+        requires kIsCallablePointer<M>
     void Add(C* owner, M method) {
         handlers_.push_back(Make(owner, method));
     }
     template <class C, class M>
+        requires kIsCallablePointer<M>
     void Remove(C* owner, M method) {
         Key k = KeyOf(owner, method);
         for (auto it = handlers_.begin(); it != handlers_.end(); ++it)

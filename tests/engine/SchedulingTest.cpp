@@ -315,6 +315,18 @@ TEST_F(Scheduling, EventsRaiseOverASnapshotWithOwnerIdentity) {
     EXPECT_FALSE(ev.HasSubscribers());
 }
 
+TEST_F(Scheduling, ATaggedHandlerIsRemovedByItsTagWrittenAsALiteral) {
+    Event<int> ev;
+    std::vector<int> got;
+    auto a = Object::Create("A")->AddComponent<Counter>();
+    ev.Add(a.Get(), "count", [&](int v) { got.push_back(v); });
+    ev.Raise(1);
+    ev.Remove(a.Get(), "count");
+    ev.Raise(2);
+    EXPECT_EQ(got, std::vector<int>{1});
+    EXPECT_EQ(ev.Count(), 0u);
+}
+
 TEST_F(Scheduling, HandlerListsRunPersistentEntriesThenListenersAndRemoveOnlyListeners) {
     auto target = Object::Create("T");
     auto counter = target->AddComponent<Counter>();

@@ -128,6 +128,7 @@ TEST_F(GUI, TextsTranslateRemapAndTakeTheLanguageFont) {
     auto tm = keyed->sceneObject()->GetComponent<TextMesh>();
     ASSERT_TRUE(tm->font);
     EXPECT_EQ(tm->font, ResourcesController::Load<Font>("Fonts/TextFontEnglish"));
+    EXPECT_EQ(tm->font->path, "Fonts/TextFontEnglish");  // not the path of the file naming it
     EXPECT_EQ(keyed->texture()->path, "Fonts/Textures/TextFont7");
 
     // A new table: the translatable text is translated anew, the other keeps its characters.

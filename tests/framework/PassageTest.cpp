@@ -6,16 +6,16 @@ namespace frameworktest {
 namespace {
 
 // A screen controller that a passage constructs.
-struct Screen {
+struct NextScreen {
     static inline int built = 0;
-    Screen() { ++built; }
+    NextScreen() { ++built; }
 };
 
 class Passage : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        Screen::built = 0;
+        NextScreen::built = 0;
         Load("FrameworkTest");
     }
     static ScenePassageController& Overlay() { return *ScenePassageController::instance; }
@@ -35,16 +35,16 @@ TEST_F(Passage, TheSceneOpensWithAFadeFromBlackAndParksTheOverlay) {
 TEST_F(Passage, APassageDarkensSwapsTheScreenOnceAndBrightens) {
     RunSeconds(1.1);
     Time::SetTimeScale(6);  // frames of 0.1 s
-    ScenePassageController::LoadScene<Screen>();
-    ScenePassageController::LoadScene<Screen>();  // ignored while one runs
+    ScenePassageController::LoadScene<NextScreen>();
+    ScenePassageController::LoadScene<NextScreen>();  // ignored while one runs
     EXPECT_TRUE(ColliderOn());
     EXPECT_EQ(Overlay().sceneToLoad, "+");
     int frames = 0;
-    while (Screen::built == 0 && frames < 20) {
+    while (NextScreen::built == 0 && frames < 20) {
         Frames(1);
         ++frames;
     }
-    EXPECT_EQ(Screen::built, 1);
+    EXPECT_EQ(NextScreen::built, 1);
     EXPECT_NEAR(frames, 11, 1);
     EXPECT_NEAR(Overlay().OverlayColor().a, 0.9f, 1e-4);  // falling in the same frame
     EXPECT_FALSE(ColliderOn());
@@ -55,26 +55,27 @@ TEST_F(Passage, APassageDarkensSwapsTheScreenOnceAndBrightens) {
     Frames(9);
     EXPECT_EQ(Overlay().OverlayColor().a, 0);
     EXPECT_EQ(Overlay().transform().Position(), Vec3(0, -10, 0));
-    EXPECT_EQ(Screen::built, 1);
+    EXPECT_EQ(NextScreen::built, 1);
 }
 
 TEST_F(Passage, AWithheldContinuationIsAskedForEveryBlackFrameAndRunsOnce) {
     RunSeconds(1.1);
     int asked = 0;
     Actions::VoidVoid go;
-    ScenePassageController::LoadScene<Screen>([&](Actions::VoidVoid continuation) {
+    ScenePassageController::LoadScene<NextScreen>([&](Actions::VoidVoid continuation) {
         ++asked;
         go = continuation;
     });
     RunSeconds(1.5);
+    ASSERT_TRUE(Automation::Capture(OutputPath("framework-passage-black.png")));
     EXPECT_GT(asked, 20);
-    EXPECT_EQ(Screen::built, 0);
+    EXPECT_EQ(NextScreen::built, 0);
     EXPECT_EQ(Overlay().OverlayColor().a, 1);
     go();
     go();
-    EXPECT_EQ(Screen::built, 1);
+    EXPECT_EQ(NextScreen::built, 1);
     RunSeconds(1.2);
-    EXPECT_EQ(Screen::built, 1);
+    EXPECT_EQ(NextScreen::built, 1);
     EXPECT_EQ(Overlay().OverlayColor().a, 0);
 }
 
@@ -87,7 +88,7 @@ TEST_F(Passage, WhileItRunsTheOverlayStopsClicksOnThePlaneBehindIt) {
     const Vec2 at = ScreenOf(b->sceneObject());
     GUIController::OnClick(at);
     EXPECT_EQ(clicks, 1);
-    ScenePassageController::LoadScene<Screen>([](Actions::VoidVoid) {});
+    ScenePassageController::LoadScene<NextScreen>([](Actions::VoidVoid) {});
     GUIController::OnClick(at);
     EXPECT_EQ(clicks, 1);
 }

@@ -124,5 +124,23 @@ TEST_F(Pools, TheOtherKindsComeFromTheirTemplates) {
     EXPECT_TRUE(Logged("No object template 'Player/Player7'"));
 }
 
+TEST_F(Pools, AGameOfAnotherSubsystemFindsTheFrameworkTemplatesToo) {
+    Load("FrameworkOther");  // a scene of another owner: its folder first, then the framework's
+    EXPECT_EQ(Assets::CurrentOwner(), 0);
+    GamePullController{};
+    Ref<Object> quad = GamePullController::CreateImage();
+    ASSERT_TRUE(quad);
+    EXPECT_EQ(quad->TemplateOrigin(), "GUIObject");
+    EXPECT_TRUE(ResourcesController::Load<Texture>("Textures/T100x50"));
+    EXPECT_TRUE(ResourcesController::Load<Font>("Fonts/TextFontEnglish"));
+    EXPECT_FALSE(ResourcesController::Load<Texture>("GUIObject"));  // a template is no texture
+    ResourcesController::Destroy();
+    EXPECT_FALSE(ResourcesController::instance);
+    EXPECT_TRUE(ResourcesController::LoadOnce<TextAsset>("Languages"));
+    EXPECT_FALSE(ResourcesController::instance);
+    EXPECT_TRUE(ResourcesController::Load<TextAsset>("Translations"));
+    EXPECT_TRUE(ResourcesController::instance);
+}
+
 }  // namespace
 }  // namespace frameworktest

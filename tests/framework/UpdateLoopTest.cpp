@@ -136,6 +136,24 @@ TEST_F(Loop, TimersFireLaterAndStopAllTimersDropsThemAndTheKeyedMaps) {
     EXPECT_TRUE(bool(UpdateController::toUpdate));  // the game's callbacks stay
 }
 
+TEST_F(Loop, StopAllTimersFromInsideAStepEndsEveryRoutineThere) {
+    Load("FrameworkTest");
+    std::vector<int> steps;
+    bool ended = false, other = false;
+    UpdateController::Timer(0.5f, [&] { other = true; });
+    UpdateController::LaunchIt(5, 0.1f, [&](int i) {
+        steps.push_back(i);
+        if (i == 1) UpdateController::StopAllTimers();  // a restart from a button's feedback
+    }, [&] { ended = true; });
+    RunSeconds(1);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(other);
+    UpdateController::Timer(0.1f, [&] { other = true; });  // timers start again afterwards
+    RunSeconds(0.2);
+    EXPECT_TRUE(other);
+}
+
 TEST_F(Loop, CamerasSwitchAndTheMainCameraFollows) {
     Load("FrameworkTest");
     EXPECT_TRUE(UpdateController::IsGameCamera());  // the game switched at construction

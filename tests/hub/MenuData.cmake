@@ -1,9 +1,9 @@
-# Writes a copy of the app's data in which every game that has no scenes yet gets a
-# stand-in first scene (a label and a button back to "MainMenu"), so that the main
-# menu's game buttons can be tested before the games exist. Games whose scenes are in
-# the data keep them.
+# Writes a copy of the app's data in which every game's scenes are replaced by a stand-in
+# first scene (a label and a button back to "MainMenu"), so that the main menu's game
+# buttons are tested on their own, before the games exist and whatever a real game's
+# first screen offers (a game's own way back may only show at the end of a run).
 #   cmake -DSRC=data -DDEST=out [-DONLY=Plimsor,Pardavel] -P MenuData.cmake
-# With ONLY, the copy holds exactly those games (real scenes where they exist).
+# With ONLY, the copy holds exactly those games.
 cmake_minimum_required(VERSION 3.20)
 if(DEFINED ONLY)
   string(REPLACE "," ";" ONLY "${ONLY}")
@@ -37,9 +37,7 @@ foreach(i RANGE 0 ${last} 3)
     file(REMOVE_RECURSE ${DEST}/scenes/${folder})
     continue()
   endif()
-  if(EXISTS ${DEST}/scenes/${folder}/index.json)
-    continue()
-  endif()
+  file(REMOVE_RECURSE ${DEST}/scenes/${folder})
   file(WRITE ${DEST}/scenes/${folder}/index.json "[\"${scene}\"]\n")
   file(WRITE ${DEST}/scenes/${folder}/${scene}.json "{\"name\": \"${scene}\", \"owner\": ${owner}, \"objects\": [
  {\"name\": \"EventSystem\", \"components\": [{\"type\": \"EventSystem\"}]},
