@@ -3,6 +3,7 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "hub/HubTypes.h"
@@ -16,6 +17,7 @@ void RegisterGames(engine::TypeRegistry& registry) {
     shared::RegisterSharedTypes(registry);
     framework::RegisterFrameworkTypes(registry);
     Ostrevane::RegisterTurningPathTypes(registry);
+    Kestrune::RegisterPieceRemovalTypes(registry);
     Pardavel::RegisterBlockBuilderTypes(registry);
     ring_shooter::RegisterRingShooterTypes(registry);
 }

@@ -134,6 +134,33 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// std::vector<bool> packs its elements, so it cannot use the list codec above.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static void Load(std::vector<bool>& v, const json& j, LoadContext& ctx) {
+        if (j.is_null()) {
+            v.clear();
+            return;
+        }
+        if (!j.is_array()) {
+            ctx.Error("expected a list, got " + j.dump());
+            return;
+        }
+        v.assign(j.size(), false);
+        for (size_t i = 0; i < j.size(); ++i) {
+            bool b = false;
+            FieldCodec<bool>::Load(b, j[i], ctx);
+            v[i] = b;
+        }
+    }
+    static json Dump(const std::vector<bool>& v, const DumpContext&) {
+        json out = json::array();
+        for (bool b : v) out.push_back(b);
+        return out;
+    }
+    static void Copy(std::vector<bool>& d, const std::vector<bool>& s, const RemapContext&) { d = s; }
+};
+
 template <>
 struct FieldCodec<Ref<Object>> {
     static void Load(Ref<Object>& v, const json& j, LoadContext& ctx) {
