@@ -105,7 +105,8 @@ public:
     bool IsForbidden() const;
 
     // Press feedback of every button: the click sound, an optional expanding ring, a
-    // shrink (then onMiddle) and a regrow (then onEnd), one physics step per frame.
+    // shrink (then onMiddle) and a regrow (then onEnd), 20 steps of the physics step's
+    // length in all.
     void AnimateButton(std::shared_ptr<framework::GUIObject> target, Actions::VoidVoid onEnd,
                        Actions::VoidVoid onMiddle, const std::string& animateTexture);
 
