@@ -6,6 +6,7 @@
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "games/turning-path/TurningPathTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
 
@@ -16,6 +17,7 @@ void RegisterGames(engine::TypeRegistry& registry) {
     hub::RegisterHubTypes(registry);
     shared::RegisterSharedTypes(registry);
     framework::RegisterFrameworkTypes(registry);
+    Ostrevane::RegisterTurningPathTypes(registry);
     Torvanel::Plimsor::RegisterStairHopTypes(registry);
     Kestrune::RegisterPieceRemovalTypes(registry);
     Pardavel::RegisterBlockBuilderTypes(registry);
