@@ -889,81 +889,39 @@ void World2D::QueueExitsOf(Collider2D& c) {
         QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, false);
         ErasePair(i);
     }
-    std::sort(events_.begin() + long(before), events_.end(), [](const Event& x, const Event& y) {
-        if (x.key.a != y.key.a) return x.key.a < y.key.a;
-        if (x.key.b != y.key.b) return x.key.b < y.key.b;
-        if (x.key.trigger != y.key.trigger) return x.key.trigger < y.key.trigger;
-        return x.side < y.side;
-    });
     // Exits of a collider that leaves wait for the next delivery.
-    std::move(events_.begin() + long(before), events_.end(), std::back_inserter(pending_));
-    events_.resize(before);
+    physics::DeferEvents(events_, before, pending_);
 }
 
 // ---------------------------------------------------------------- delivery
 
 void World2D::Deliver() {
-    if (events_.empty() && pending_.empty()) return;
-    std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
-        if (x.key.a != y.key.a) return x.key.a < y.key.a;
-        if (x.key.b != y.key.b) return x.key.b < y.key.b;
-        if (x.key.trigger != y.key.trigger) return x.key.trigger < y.key.trigger;
-        return x.side < y.side;
-    });
-    std::vector<Event> batch = std::move(pending_);
-    pending_.clear();
-    batch.insert(batch.end(), std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
-    events_.clear();
-    // Handlers that take colliders out queue more exits; they follow in this delivery.
-    for (int round = 0; round < 16 && !batch.empty(); ++round) {
-        for (const Event& e : batch) DeliverOne(e);
-        batch = std::move(pending_);
-        pending_.clear();
-    }
-    if (!batch.empty()) pending_ = std::move(batch);
+    physics::DeliverAll(events_, pending_, [this](const Event& e) { DeliverOne(e); });
 }
 
 void World2D::DeliverOne(const Event& e) {
-    Object* targets[2] = {e.object.Get(), e.bodyObject.Get()};
-    for (Object* o : targets) {
-        if (!o || !o->ActiveInHierarchy()) continue;
-        // A snapshot: handlers may add or remove components.
-        Ref<Component> few[8];
-        std::vector<Ref<Component>> many;
-        size_t count = 0;
-        for (const auto& c : o->Components()) {
-            if (!c->IsActiveAndEnabled() || !IsContactListener2D(*c)) continue;
-            if (count < 8) few[count] = Ref<Component>(c.get());
-            else many.emplace_back(c.get());
-            ++count;
+    physics::DeliverToListeners<ContactListener2D>(e, IsContactListener2D, [&e](ContactListener2D& l, Component* c) {
+        switch (e.kind) {
+            case EventKind::CollisionEnter:
+                Guarded(c, "EngineCollisionEnter2D", [&] { l.EngineCollisionEnter2D(e.data); });
+                break;
+            case EventKind::CollisionStay:
+                Guarded(c, "EngineCollisionStay2D", [&] { l.EngineCollisionStay2D(e.data); });
+                break;
+            case EventKind::CollisionExit:
+                Guarded(c, "EngineCollisionExit2D", [&] { l.EngineCollisionExit2D(e.data); });
+                break;
+            case EventKind::TriggerEnter:
+                Guarded(c, "EngineTriggerEnter2D", [&] { l.EngineTriggerEnter2D(e.data.collider); });
+                break;
+            case EventKind::TriggerStay:
+                Guarded(c, "EngineTriggerStay2D", [&] { l.EngineTriggerStay2D(e.data.collider); });
+                break;
+            case EventKind::TriggerExit:
+                Guarded(c, "EngineTriggerExit2D", [&] { l.EngineTriggerExit2D(e.data.collider); });
+                break;
         }
-        for (size_t i = 0; i < count; ++i) {
-            const Ref<Component>& r = i < 8 ? few[i] : many[i - 8];
-            Component* c = r.Get();
-            if (!c || !c->IsActiveAndEnabled()) continue;
-            auto* l = dynamic_cast<ContactListener2D*>(c);
-            switch (e.kind) {
-                case EventKind::CollisionEnter:
-                    Guarded(c, "EngineCollisionEnter2D", [&] { l->EngineCollisionEnter2D(e.data); });
-                    break;
-                case EventKind::CollisionStay:
-                    Guarded(c, "EngineCollisionStay2D", [&] { l->EngineCollisionStay2D(e.data); });
-                    break;
-                case EventKind::CollisionExit:
-                    Guarded(c, "EngineCollisionExit2D", [&] { l->EngineCollisionExit2D(e.data); });
-                    break;
-                case EventKind::TriggerEnter:
-                    Guarded(c, "EngineTriggerEnter2D", [&] { l->EngineTriggerEnter2D(e.data.collider); });
-                    break;
-                case EventKind::TriggerStay:
-                    Guarded(c, "EngineTriggerStay2D", [&] { l->EngineTriggerStay2D(e.data.collider); });
-                    break;
-                case EventKind::TriggerExit:
-                    Guarded(c, "EngineTriggerExit2D", [&] { l->EngineTriggerExit2D(e.data.collider); });
-                    break;
-            }
-        }
-    }
+    });
 }
 
 // ---------------------------------------------------------------- queries

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/ContactEvents.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactListener2D.h"
@@ -33,16 +34,9 @@ namespace engine::physics2d {
 // Beyond this, an "unlimited" cast stops.
 constexpr float kUnlimited = 1e5f;
 
-struct PairKey {
-    uint64_t a = 0, b = 0;  // collider serials, a < b
-    bool trigger = false;
-    bool operator==(const PairKey&) const = default;
-};
-struct PairKeyHash {
-    size_t operator()(const PairKey& k) const noexcept {
-        return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b << 1) ^ (k.trigger ? 1 : 0));
-    }
-};
+using physics::PairKey;
+using physics::PairKeyHash;
+using physics::EventKind;
 
 struct PairState {
     PairKey key;
@@ -53,16 +47,7 @@ struct PairState {
     std::vector<b2Contact*> contacts;  // this step's library contacts (solid pairs)
 };
 
-enum class EventKind { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
-
-struct Event {
-    EventKind kind = EventKind::CollisionEnter;
-    PairKey key;
-    int side = 0;  // 0: a's side, 1: b's side
-    Ref<Object> object;      // the collider's object
-    Ref<Object> bodyObject;  // its body's object when that is another object
-    Collision2D data;        // for triggers only `collider` is used
-};
+using Event = physics::ContactEvent<Collision2D>;
 
 class World2D : public b2ContactFilter, public b2ContactListener {
 public:

@@ -1102,77 +1102,37 @@ void World3D::QueueExitsOf(Collider3D& c) {
         QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, false);
         ErasePair(i);
     }
-    std::sort(events_.begin() + long(before), events_.end(), [](const Event& x, const Event& y) {
-        if (x.key.a != y.key.a) return x.key.a < y.key.a;
-        if (x.key.b != y.key.b) return x.key.b < y.key.b;
-        if (x.key.trigger != y.key.trigger) return x.key.trigger < y.key.trigger;
-        return x.side < y.side;
-    });
-    std::move(events_.begin() + long(before), events_.end(), std::back_inserter(pending_));
-    events_.resize(before);
+    // Exits of a collider that leaves wait for the next delivery.
+    physics::DeferEvents(events_, before, pending_);
 }
 
 void World3D::Deliver() {
-    if (events_.empty() && pending_.empty()) return;
-    std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
-        if (x.key.a != y.key.a) return x.key.a < y.key.a;
-        if (x.key.b != y.key.b) return x.key.b < y.key.b;
-        if (x.key.trigger != y.key.trigger) return x.key.trigger < y.key.trigger;
-        return x.side < y.side;
-    });
-    std::vector<Event> batch = std::move(pending_);
-    pending_.clear();
-    batch.insert(batch.end(), std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
-    events_.clear();
-    for (int round = 0; round < 16 && !batch.empty(); ++round) {
-        for (const Event& e : batch) DeliverOne(e);
-        batch = std::move(pending_);
-        pending_.clear();
-    }
-    if (!batch.empty()) pending_ = std::move(batch);
+    physics::DeliverAll(events_, pending_, [this](const Event& e) { DeliverOne(e); });
 }
 
 void World3D::DeliverOne(const Event& e) {
-    Object* targets[2] = {e.object.Get(), e.bodyObject.Get()};
-    for (Object* o : targets) {
-        if (!o || !o->ActiveInHierarchy()) continue;
-        // A snapshot: handlers may add or remove components.
-        Ref<Component> few[8];
-        std::vector<Ref<Component>> many;
-        size_t count = 0;
-        for (const auto& c : o->Components()) {
-            if (!c->IsActiveAndEnabled() || !IsContactListener3D(*c)) continue;
-            if (count < 8) few[count] = Ref<Component>(c.get());
-            else many.emplace_back(c.get());
-            ++count;
+    physics::DeliverToListeners<ContactListener3D>(e, IsContactListener3D, [&e](ContactListener3D& l, Component* c) {
+        switch (e.kind) {
+            case EventKind::CollisionEnter:
+                Guarded(c, "EngineCollisionEnter", [&] { l.EngineCollisionEnter(e.data); });
+                break;
+            case EventKind::CollisionStay:
+                Guarded(c, "EngineCollisionStay", [&] { l.EngineCollisionStay(e.data); });
+                break;
+            case EventKind::CollisionExit:
+                Guarded(c, "EngineCollisionExit", [&] { l.EngineCollisionExit(e.data); });
+                break;
+            case EventKind::TriggerEnter:
+                Guarded(c, "EngineTriggerEnter", [&] { l.EngineTriggerEnter(e.data.collider); });
+                break;
+            case EventKind::TriggerStay:
+                Guarded(c, "EngineTriggerStay", [&] { l.EngineTriggerStay(e.data.collider); });
+                break;
+            case EventKind::TriggerExit:
+                Guarded(c, "EngineTriggerExit", [&] { l.EngineTriggerExit(e.data.collider); });
+                break;
         }
-        for (size_t i = 0; i < count; ++i) {
-            const Ref<Component>& r = i < 8 ? few[i] : many[i - 8];
-            Component* c = r.Get();
-            if (!c || !c->IsActiveAndEnabled()) continue;
-            auto* l = dynamic_cast<ContactListener3D*>(c);
-            switch (e.kind) {
-                case EventKind::CollisionEnter:
-                    Guarded(c, "EngineCollisionEnter", [&] { l->EngineCollisionEnter(e.data); });
-                    break;
-                case EventKind::CollisionStay:
-                    Guarded(c, "EngineCollisionStay", [&] { l->EngineCollisionStay(e.data); });
-                    break;
-                case EventKind::CollisionExit:
-                    Guarded(c, "EngineCollisionExit", [&] { l->EngineCollisionExit(e.data); });
-                    break;
-                case EventKind::TriggerEnter:
-                    Guarded(c, "EngineTriggerEnter", [&] { l->EngineTriggerEnter(e.data.collider); });
-                    break;
-                case EventKind::TriggerStay:
-                    Guarded(c, "EngineTriggerStay", [&] { l->EngineTriggerStay(e.data.collider); });
-                    break;
-                case EventKind::TriggerExit:
-                    Guarded(c, "EngineTriggerExit", [&] { l->EngineTriggerExit(e.data.collider); });
-                    break;
-            }
-        }
-    }
+    });
 }
 
 // ---------------------------------------------------------------- queries

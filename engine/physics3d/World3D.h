@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/ContactEvents.h"
 #include "engine/physics3d/Physics3D.h"
 
 namespace engine::physics3d {
@@ -114,16 +115,9 @@ struct JointData {
     bool anchorResolved = false;
 };
 
-struct PairKey {
-    uint64_t a = 0, b = 0;
-    bool trigger = false;
-    bool operator==(const PairKey&) const = default;
-};
-struct PairKeyHash {
-    size_t operator()(const PairKey& k) const noexcept {
-        return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b << 1) ^ (k.trigger ? 1 : 0));
-    }
-};
+using physics::PairKey;
+using physics::PairKeyHash;
+using physics::EventKind;
 
 struct PairState {
     PairKey key;
@@ -135,16 +129,7 @@ struct PairState {
     Vec3 relativeVelocity{0};            // b's minus a's
 };
 
-enum class EventKind { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
-
-struct Event {
-    EventKind kind = EventKind::CollisionEnter;
-    PairKey key;
-    int side = 0;
-    Ref<Object> object;
-    Ref<Object> bodyObject;
-    Collision3D data;
-};
+using Event = physics::ContactEvent<Collision3D>;
 
 class World3D : public btOverlapFilterCallback {
 public:
