@@ -5,8 +5,8 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/physics3d/World3D.h"
 
 namespace engine {
