@@ -43,7 +43,10 @@ void main() {
 }
 )";
 
-const char* kBatchFS = R"(#version 300 es
+// The batch fragment shader; the cut-out variant is built with ALPHA_TEST defined. Blended
+// draws use the variant without the test: a shader that may discard costs more per pixel
+// in software rasterisers, and blended draws need no test.
+const char* kBatchFSBody = R"(
 precision mediump float;
 uniform sampler2D u_tex;
 uniform float u_cutoff;
@@ -55,7 +58,9 @@ in float v_dist;
 out vec4 o_color;
 void main() {
     vec4 c = texture(u_tex, v_uv) * v_color;
+#ifdef ALPHA_TEST
     if (c.a < u_cutoff) discard;
+#endif
     if (u_fog.z > 0.5) {
         float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
         c.rgb = mix(u_fogColor.rgb, c.rgb, f);
@@ -63,28 +68,8 @@ void main() {
     o_color = c;
 }
 )";
-
-// The same without the alpha test: a shader that may discard costs more per pixel in
-// software rasterisers, and blended draws need no test.
-const char* kBatchFSBlend = R"(#version 300 es
-precision mediump float;
-uniform sampler2D u_tex;
-uniform float u_cutoff;
-uniform vec4 u_fogColor;
-uniform vec3 u_fog;  // start, end, on
-in vec2 v_uv;
-in vec4 v_color;
-in float v_dist;
-out vec4 o_color;
-void main() {
-    vec4 c = texture(u_tex, v_uv) * v_color;
-    if (u_fog.z > 0.5) {
-        float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
-        c.rgb = mix(u_fogColor.rgb, c.rgb, f);
-    }
-    o_color = c;
-}
-)";
+const std::string kBatchFS = std::string("#version 300 es\n#define ALPHA_TEST\n") + kBatchFSBody;
+const std::string kBatchFSBlend = std::string("#version 300 es\n") + kBatchFSBody;
 
 const char* kMeshVS = R"(#version 300 es
 layout(location = 0) in vec3 a_pos;
@@ -244,8 +229,8 @@ void InitResources() {
         b.fogColor = glGetUniformLocation(b.id, "u_fogColor");
         b.fog = glGetUniformLocation(b.id, "u_fog");
     };
-    batchProgram(d.batch, kBatchFS);
-    batchProgram(d.batchBlend, kBatchFSBlend);
+    batchProgram(d.batch, kBatchFS.c_str());
+    batchProgram(d.batchBlend, kBatchFSBlend.c_str());
     d.mesh.id = Link(kMeshVS, kMeshFS);
     auto& m = d.mesh;
     m.model = glGetUniformLocation(m.id, "u_model");
