@@ -461,6 +461,18 @@ int Validate() {
         for (Object* o : r.roots) World::Get().DestroyNow(*o);
     }
     World::Get().CollectGarbage();
+    // Each game's descriptor names the first scene of its folder, which the hub's button opens.
+    for (const GameInfo* g : Types().Games()) {
+        if (!*g->firstScene) continue;
+        fs::path index = fs::path(Assets::DataDir()) / "scenes" / g->folder / "index.json";
+        if (!fs::exists(index)) continue;  // not built yet: the hub hides its button
+        auto file = SceneFiles::SceneFile(g->firstScene);
+        if (!file || SceneFiles::OwnerOfFile(*file) != g->owner) {
+            Log::Error(std::string(g->folder) + ": the first scene \"" + g->firstScene + "\" is not listed in " +
+                       index.string());
+            ++errors;
+        }
+    }
     std::cerr << "validate: " << SceneFiles::AllSceneNames().size() << " scenes, "
               << SceneFiles::AllTemplateFiles().size() << " templates, " << errors << " errors\n";
     return errors == 0 ? kExitOk : kExitEngine;

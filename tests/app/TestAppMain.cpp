@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     return arcade::RunMain(argc, argv, [](engine::TypeRegistry& reg) {
         using namespace enginetest;
         RegisterTestTypes();
-        hub::RegisterHubTypes(reg);
+        reg.Register(hub::kGame);
         sharedtest::RegisterSharedTestTypes(reg);
         auto s = reg.Owner(90);
         reg.Add<TestButton>("Test.Button");

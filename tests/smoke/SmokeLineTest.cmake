@@ -8,7 +8,7 @@ function(expect_line line scene script args)
   endif()
 endfunction()
 expect_line("Plimsor" Plimsor monkey.script "")
-expect_line("GameOndrel piece-removal/play.script" GameOndrel piece-removal/play.script "")
+expect_line("GameOndrel smoke/play.script" GameOndrel smoke/play.script "")
 expect_line("Mirrowel --platform android" Mirrowel monkey.script "--platform;android")
 expect_line("Mirrowel monkey.script --platform android" Mirrowel monkey.script "--platform;android")
 expect_line("Cantreth  run.script   --size 720x1280 --platform iphone" Cantreth run.script
