@@ -12,16 +12,23 @@
 
 namespace arcade {
 
+// The one list of subsystems, in subsystem order: a new game adds its descriptor here.
+const std::vector<const engine::GameInfo*>& Subsystems() {
+    static const std::vector<const engine::GameInfo*> list{
+        &hub::kGame,
+        &shared::kGame,
+        &framework::kGame,
+        &Ostrevane::kGame,
+        &Torvanel::Plimsor::kGame,
+        &Kestrune::kGame,
+        &Pardavel::kGame,
+        &ring_shooter::kGame,
+    };
+    return list;
+}
+
 void RegisterGames(engine::TypeRegistry& registry) {
-    // One line per subsystem, in subsystem order.
-    hub::RegisterHubTypes(registry);
-    shared::RegisterSharedTypes(registry);
-    framework::RegisterFrameworkTypes(registry);
-    Ostrevane::RegisterTurningPathTypes(registry);
-    Torvanel::Plimsor::RegisterStairHopTypes(registry);
-    Kestrune::RegisterPieceRemovalTypes(registry);
-    Pardavel::RegisterBlockBuilderTypes(registry);
-    ring_shooter::RegisterRingShooterTypes(registry);
+    for (const engine::GameInfo* g : Subsystems()) registry.Register(*g);
 }
 
 }  // namespace arcade
