@@ -320,6 +320,7 @@ def popup_continue():
                comps=[comp("Image", sprite="UI/Disc", color=ACCENT, raycastTarget=False, type="Filled",
                            fillMethod="Radial360", fillOrigin=2, fillAmount=1)]),
             button("ButtonContinue", path + "/Card/ButtonContinue", (0, -250), (560, 120), "UI/Round", ACCENT,
+                   on_click=[call(path, NS + "PopupContinue", "OnClickedYes")],
                    children=[ui("Label", size=(540, 100), comps=[txt("YES!", 50)])]),
         ]),
     ], layer=L_UI)}
