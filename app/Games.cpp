@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
+#include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
@@ -25,6 +26,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Pardavel::kGame,
         &ring_shooter::kGame,
         &Torvanel::Pelligrin::kGame,
+        &Torvanel::Vessiko::kGame,
     };
     return list;
 }
