@@ -24,7 +24,9 @@ TEST_F(WallJumpTest, TheRatePromptCountsSceneStartsAndAsksAfterThirty) {
         EXPECT_EQ(Prefs::GetInt(kRateKey), c.after) << c.stored;
         Seconds(1.1);
         EXPECT_EQ(Active("Canvas/RatePopup"), c.shown) << c.stored;
-        if (c.shown) EXPECT_EQ(FindObjectByPath("Canvas/RatePopup")->GetComponent<CanvasGroup>()->alpha, 1);
+        if (c.shown) {
+            EXPECT_EQ(FindObjectByPath("Canvas/RatePopup")->GetComponent<CanvasGroup>()->alpha, 1);
+        }
         Fresh();
     }
     // Every reload after a run is a start.
@@ -50,7 +52,9 @@ TEST_F(WallJumpTest, TheRatePromptsAnswersStoreTheCountAndCloseIt) {
         Click(std::string("Canvas/RatePopup/Card/") + c.button);
         EXPECT_EQ(Prefs::GetInt(kRateKey), c.stored) << c.button;
         EXPECT_EQ(Events("url"), c.opened ? 1 : 0) << c.button;
-        if (c.opened) EXPECT_EQ(RecordedEvents().back().value("url", std::string()), hub::CommonData::RateUrl);
+        if (c.opened) {
+            EXPECT_EQ(RecordedEvents().back().value("url", std::string()), hub::CommonData::RateUrl);
+        }
         Seconds(1.1);
         EXPECT_FALSE(Active("Canvas/RatePopup")) << c.button;
         EXPECT_EQ(rate->btnYes->onClick.ListenerCount(), 0u);
