@@ -9,6 +9,7 @@
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
+#include "games/wall-jump/WallJumpTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
 
@@ -25,6 +26,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Torvanel::Pelligrin::kGame,
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
     };
