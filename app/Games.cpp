@@ -5,6 +5,7 @@
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
+#include "games/ring-turn/RingTurnTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "hub/HubTypes.h"
@@ -23,6 +24,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Tessmoor::kGame,
     };
     return list;
 }
