@@ -211,12 +211,20 @@ def resources():
     ppu = SPRITE_PX / (2 * SPRITE_UNITS)
     c = SPRITE_PX / 2
     for mode, colours in MODES.items():
-        shapes = [{"type": "circle", "radius": r(RING_INNER * ppu - 10), "color": "#ffffff0d"}]
+        # Each segment is a wedge from the centre, then the disc inside the ring and
+        # everything outside it are cut away (cheap shapes: the sprites are drawn at load).
+        far = 2 * RING_OUTER * ppu
+        shapes = []
         for (a0, a1), colour in zip(segment_angles(len(colours)), colours):
-            steps = max(8, int((a1 - a0) / 6))
-            pts = sector(RING_OUTER * ppu, RING_INNER * ppu, a0 + GAP_DEG / 2, a1 - GAP_DEG / 2, steps)
+            b0, b1 = a0 + GAP_DEG / 2, a1 - GAP_DEG / 2
+            pts = [(0, 0)] + arc(far, b0, b1, 2)
             shapes.append({"type": "polygon", "color": COLOURS[colour], "feather": 1.5,
                            "points": [[r(c + x, 2), r(c + y, 2)] for x, y in pts]})
+        outside = SPRITE_PX * 0.75
+        shapes += [{"type": "circle", "radius": r(RING_INNER * ppu), "hole": True, "feather": 1.5},
+                   {"type": "ring", "radius": r(outside), "thickness": r(outside - RING_OUTER * ppu), "hole": True,
+                    "feather": 1.5},
+                   {"type": "circle", "radius": r(RING_INNER * ppu - 10), "color": "#ffffff0d"}]
         write(os.path.join(RESOURCES, "Sprites", "Ring%s.shape" % mode),
               {"size": SPRITE_PX, "pixelsPerUnit": r(ppu, 3), "shapes": shapes})
     write(os.path.join(RESOURCES, "Sprites", "Dot.shape"),
@@ -450,8 +458,8 @@ def play_scene():
 
     card = ui("Card", (0, -2600), (860, 1080), comps=[img("UI/Card", PANEL, sliced=True, raycast=False)], children=[
         label("Heading", "GAME OVER", (0, 400), (800, 120), 88),
-        label("Score", "SCORE:0", (0, 230), (800, 120), 96),
-        label("Best", "BEST:0", (0, 110), (800, 80), 56, COLOURS["Yellow"]),
+        label("Score", "", (0, 230), (800, 120), 96),
+        label("Best", "", (0, 110), (800, 80), 56, COLOURS["Yellow"]),
         pill_button("Retry", "Canvas/GameOverPanel/Card/Retry", "RETRY", (0, -90), (560, 170), on("RetryButton",
                                                                                                     PLAY_SCENE)),
         round_button("Home", "Canvas/GameOverPanel/Card/Home", "home", (-200, -330), on("HomeButton", TITLE_SCENE)),
