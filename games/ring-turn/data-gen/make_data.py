@@ -335,8 +335,8 @@ def explosion_template(colour):
     c = COLOURS[colour]
     return {"root": obj("Explosion" + colour, [comp(
         "ParticleSystem", playOnAwake=True, looping=False, duration=1, rateOverTime=0,
-        bursts=[{"time": 0, "count": 30}], shape="Circle", shapeRadius=0.2, startSpeed=7, startLifetime=0.55,
-        startSize=0.32, startColor=c, colorOverLifetime=True, endColor=c + "00", endSize=0.08,
+        bursts=[{"time": 0, "count": 44}], shape="Circle", shapeRadius=0.1, startSpeed=5, startLifetime=0.6,
+        startSize=0.4, startColor=c, colorOverLifetime=True, endColor=c + "00", endSize=0.08,
         simulationSpace="World", sortingOrder=6)])}
 
 
