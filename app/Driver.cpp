@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/Options.h"
@@ -237,8 +238,32 @@ public:
                 if (HasRecordedEvent(c.subject, c.hasValue ? c.value : std::string())) return true;
                 seen = "no such event";
                 return false;
+            case Condition::Setting: return EvaluateSetting(c, seen);
         }
         return false;
+    }
+
+    // `setting NAME OP VALUE` over the report's settings (the parser checked that the
+    // operator and value fit the setting's kind).
+    bool EvaluateSetting(const Condition& c, std::string& seen) {
+        json v = SettingJson(c.subject);
+        seen = "setting " + c.subject + " = " + v.dump();
+        if (v.is_string()) return CompareText(v.get<std::string>(), c.op, c.value);
+        if (v.is_boolean() && (c.value == "true" || c.value == "false"))
+            return (v.get<bool>() == (c.value == "true")) == (c.op == "==");
+        double now = v.is_boolean() ? (v.get<bool>() ? 1.0 : 0.0) : v.get<double>();
+        return CompareNum(now, c.op, std::strtod(c.value.c_str(), nullptr));
+    }
+
+    // The screen point of a `click` or `press` target, or a failure of the command.
+    std::optional<Vec2> TargetPoint(const Command& c) {
+        Ref<Object> o = Resolve(c.words[0], false);
+        if (!o) return Fail(c, "no active target " + c.words[0]), std::nullopt;
+        auto p = Automation::ScreenPointOf(*o);
+        if (!p) return Fail(c, PathOf(o.Get()) + " has no screen position"), std::nullopt;
+        if (p->x < 0 || p->y < 0 || p->x > Screen::Width() || p->y > Screen::Height())
+            return Fail(c, PathOf(o.Get()) + " is off screen"), std::nullopt;
+        return p;
     }
 
     // An object by path, "~SUBSTRING" (first active whose path contains it) or "@Type.Method".
@@ -318,10 +343,13 @@ public:
             case CmdKind::Wait: return Frames((long long)std::ceil(n[0] / Dt() - 1e-6));
             case CmdKind::Frames: return Frames((long long)n[0]);
             case CmdKind::Tap: return Tap(Pixel(n[0], n[1]));
-            case CmdKind::Press:
-                Input::QueuePointerMove(Pixel(n[0], n[1]));
-                Input::QueuePointerDown(Pixel(n[0], n[1]));
+            case CmdKind::Press: {
+                std::optional<Vec2> p = c.words.empty() ? std::optional<Vec2>(Pixel(n[0], n[1])) : TargetPoint(c);
+                if (!p) return false;
+                Input::QueuePointerMove(*p);
+                Input::QueuePointerDown(*p);
                 return Frame();
+            }
             case CmdKind::Move: Input::QueuePointerMove(Pixel(n[0], n[1])); return Frame();
             case CmdKind::Release: Input::QueuePointerUp(); return Frame();
             case CmdKind::Drag: return Drag(Pixel(n[0], n[1]), Pixel(n[2], n[3]), n[4]);
@@ -330,13 +358,8 @@ public:
             case CmdKind::KeyDown: Input::QueueKey(KeyFromName(c.words[0]), true); return Frame();
             case CmdKind::KeyUp: Input::QueueKey(KeyFromName(c.words[0]), false); return Frame();
             case CmdKind::Click: {
-                Ref<Object> o = Resolve(c.words[0], false);
-                if (!o) return Fail(c, "no active target " + c.words[0]);
-                auto p = Automation::ScreenPointOf(*o);
-                if (!p) return Fail(c, PathOf(o.Get()) + " has no screen position");
-                if (p->x < 0 || p->y < 0 || p->x > Screen::Width() || p->y > Screen::Height())
-                    return Fail(c, PathOf(o.Get()) + " is off screen");
-                return Tap(*p);
+                std::optional<Vec2> p = TargetPoint(c);
+                return p && Tap(*p);
             }
             case CmdKind::Tilt: Input::SetAcceleration({float(n[0]), float(n[1]), float(n[2])}); return true;
             case CmdKind::Focus: App::Get().SetPaused(c.words[0] == "lost"); return true;
@@ -385,6 +408,12 @@ public:
             }
             case CmdKind::Monkey: return Monkey(n[0]);
             case CmdKind::Dump: snapshots.push_back(SnapshotJson()); return true;
+            case CmdKind::Platform: {  // before the first frame (the parser sees to it), as --platform
+                PlatformKind kind = PlatformKind::Desktop;
+                Platform::ParseKind(c.words[0], kind);
+                Platform::SetKind(kind);
+                return true;
+            }
         }
         return true;
     }
