@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
+#include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
@@ -24,6 +25,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Torvanel::Vessiko::kGame,
         &Tessmoor::kGame,
     };
     return list;
