@@ -31,21 +31,16 @@ void GamePlayBase::EngineCreate() {
 }
 
 bool GamePlayBase::CheckTable() {
-    if (tableState_ == 0) {
-        std::string why;
-        tableState_ = ValidateColorTable(colorData, why) ? 1 : -1;
-        if (tableState_ < 0)
-            Log::Error(Component::Describe() + ": the " + ModeName(Mode()) + " colour table cannot be played: " + why);
-    }
-    return tableState_ > 0;
+    std::string why;
+    if (ValidateColorTable(colorData, why)) return true;
+    if (!reported_)
+        Log::Error(Component::Describe() + ": the " + ModeName(Mode()) + " colour table cannot be played: " + why);
+    reported_ = true;
+    return false;
 }
 
 void GamePlayBase::StartGamePlay(GameMode) {
-    if (!CheckTable()) {
-        Log::Warning(std::string("the ") + ModeName(Mode()) + " mode does not start without a playable colour table");
-        if (auto ui = GameUIController::instance) ui->LoadMainScreen();
-        return;
-    }
+    if (!CheckTable()) return;
     bool rescued = false;
     if (UsesRescue()) {
         rescued = Prefs::GetInt(Keys::kHasRescued, 0) != 0;

@@ -50,8 +50,8 @@ public:
     ColorData GetRandomColorData();
     virtual void ResetCircle();
 
-    // Checks the colour table once (an unplayable one is logged as an error); false when
-    // the mode cannot be played, and then it refuses to start.
+    // Checks the colour table; false when the mode cannot be played (logged once as an
+    // error), and then it refuses to start.
     bool CheckTable();
     // The animator that plays the timer.
     virtual engine::Ref<engine::Animator> TimerAnimator() const = 0;
@@ -75,7 +75,7 @@ protected:
 
 private:
     static inline engine::Ref<GamePlayBase> instances_[4];
-    int tableState_ = 0;  // 0 unchecked, 1 playable, -1 not
+    bool reported_ = false;  // the table's fault has been logged
 };
 
 // The countdown text: 3, 2, 1, "Go", each one play of "CounterFade", whose end event

@@ -77,8 +77,17 @@ Routine GameUIController::ActivateGamePlay(GameMode gameMode, bool wait) {
     co_await WaitSeconds(wait ? 2.0 : 0.0);
     Ref<Object> screen = PlayScreenOf(ActiveGameMode);
     if (!screen) co_return;
+    auto mode = screen->GetComponent<GamePlayBase>();
+    if (mode && !mode->CheckTable()) {
+        // A mode whose colours cannot be played does not start: back to a usable main screen.
+        Log::Warning(std::string("the ") + ModeName(ActiveGameMode) + " mode does not start");
+        LoadMainScreen();
+        if (auto animator = MainScreen ? MainScreen->GetComponent<Animator>() : Ref<Animator>())
+            animator->SetTrigger("reset");
+        co_return;
+    }
     screen->SetActive(true);
-    if (auto mode = screen->GetComponent<GamePlayBase>()) mode->StartGamePlay(gameMode);
+    if (mode) mode->StartGamePlay(gameMode);
     Show(MainScreen, false);
     CurrentActiveScreen = screen;
 }
