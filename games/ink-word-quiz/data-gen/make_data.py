@@ -159,7 +159,7 @@ ROUND = "Sprites/Round"      # a sliced rounded box
 FRAME = "Sprites/Frame"      # a sliced rounded frame (hollow)
 DISC = "Sprites/Ui/disc"
 RING = "Sprites/Ring"        # the timer ring
-BAR = "Sprites/Round"
+BAR = "Sprites/Bar"          # the timer bar
 
 # ---------------------------------------------------------------- screens
 
@@ -220,10 +220,10 @@ def main_screen():
 
 
 MODES = [
-    ("Classic", "OnClassicModeSelected", "CLASSIC", "True or false, one word at a time"),
-    ("Chrono", "OnChronoModeSelected", "CHRONO", "As many as you can before time runs out"),
-    ("FindColor", "OnFindColorModeSelected", "FIND THE COLOR", "Tap the colour the word names"),
-    ("TapColor", "OnTapColorModeSelected", "TAP THE COLOR", "Tap the button that wears its word"),
+    ("Classic", "OnClassicModeSelected", "CLASSIC", "True or false, word by word"),
+    ("Chrono", "OnChronoModeSelected", "CHRONO", "True or false, beat the clock"),
+    ("FindColor", "OnFindColorModeSelected", "FIND THE COLOR", "Tap the colour it names"),
+    ("TapColor", "OnTapColorModeSelected", "TAP THE COLOR", "Which one wears its name?"),
 ]
 
 
@@ -231,19 +231,19 @@ def select_screen():
     path = CANVAS + "/SelectMode"
     buttons = []
     for i, (key, method, name, sub) in enumerate(MODES):
-        y = 300 - i * 215
+        y = 250 - i * 215
         colour = COLOURS[i][1]
         buttons.append(button(key, at((0.5, 0.5), (0, y), (780, 185)), CARD_EDGE, ROUND,
                               [handler(path, "Wendrath.SelectMode", method)], [
                                   node("Swatch", [at((0, 0.5), (70, 0), (56, 56)), image(colour, DISC)]),
                                   label("Name", name, 64, WHITE, rect((0, 0.5), (1, 0.5), (0, 0.5), (130, 30), (-160, 80)),
                                         align="MiddleLeft"),
-                                  label("Info", sub, 36, MUTED, rect((0, 0.5), (1, 0.5), (0, 0.5), (130, -40), (-160, 50)),
+                                  label("Info", sub, 34, MUTED, rect((0, 0.5), (1, 0.5), (0, 0.5), (130, -40), (-160, 50)),
                                         align="MiddleLeft"),
                               ], type="Sliced"))
     return node("SelectMode", [fill(), comp("Wendrath.SelectMode")], [
         backdrop(),
-        card((900, 1180), (0, 0), [label("Title", "CHOOSE A MODE", 72, WHITE, at((0.5, 1), (0, -100), (820, 110)))]
+        card((900, 1080), (0, 0), [label("Title", "CHOOSE A MODE", 72, WHITE, at((0.5, 1), (0, -95), (820, 110)))]
              + buttons),
     ], active=False)
 
@@ -267,10 +267,10 @@ def counter(path):
 
 
 def objective():
-    return label("Objective", "", 64, WHITE, at((0.5, 0.5), (0, -120), (960, 120)))
+    return label("Objective", "", 64, WHITE, at((0.5, 0.5), (0, -225), (960, 100)))
 
 
-def disc(path, controller, size=560, y=140):
+def disc(path, controller, size=600, y=140):
     # The timer ring in the ink colour, over a faint full ring; the word in its middle.
     track = node("Track", [at((0.5, 0.5), (0, y), (size, size)), image(TRACK, RING)])
     ring = node("Disc", [at((0.5, 0.5), (0, y), (size, size)),
@@ -278,7 +278,7 @@ def disc(path, controller, size=560, y=140):
                                fillClockwise=False, fillAmount=1),
                          comp("Animator", controller=controller),
                          comp("Wendrath.ProgressBarState")], active=False)
-    word = label("Word", "", 104, WHITE, at((0.5, 0.5), (0, y), (size - 90, 160)))
+    word = label("Word", "", 84, WHITE, at((0.5, 0.5), (0, y), (size - 130, 140)))
     return [track, ring, word]
 
 
@@ -334,8 +334,8 @@ def tap_play():
                               WHITE, FRAME, [handler(path, type_, "OnAnswerButtonPressed", objectArg=bpath)],
                               [label("Label", "", 84, WHITE, fill(20))], type="Sliced"))
     panel = node("ColorPanel", [at((0.5, 0.5), (0, -40), (900, 660))], buttons, active=False)
-    bar = node("ProgressBarPanel", [rect((0, 1), (1, 1), (0.5, 1), (0, -300), (-120, 44)), image(TRACK, ROUND, type="Sliced")], [
-        node("Bar", [fill(), image(WHITE, ROUND, type="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1),
+    bar = node("ProgressBarPanel", [rect((0, 1), (1, 1), (0.5, 1), (0, -300), (-120, 44)), image(TRACK, BAR)], [
+        node("Bar", [fill(), image(WHITE, BAR, type="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1),
                      comp("Animator", controller="Animations/TapColorTimer"),
                      comp("Wendrath.ProgressBarState")]),
     ], active=False)
@@ -347,11 +347,11 @@ def game_over_screen():
     path = CANVAS + "/GameOver"
     c = path + "/Card"
 
-    def action(name, sprite, caption, method, colour, text_colour, width=330):
+    def action(name, sprite, caption, method, colour, text_colour, width=360):
         return button(name, at((0.5, 0.5), (0, 0), (width, 170)), colour, ROUND,
                       [handler(path, "Wendrath.GameOver", method)],
-                      [icon("Icon", sprite, 70, text_colour, (-width / 2 + 70, 0)),
-                       label("Label", caption, 50, text_colour, rect((0, 0), (1, 1), (0.5, 0.5), (50, 0), (-120, 0)))],
+                      [icon("Icon", sprite, 64, text_colour, (-width / 2 + 64, 0)),
+                       label("Label", caption, 46, text_colour, rect((0, 0), (1, 1), (0.5, 0.5), (45, 0), (-110, 0)))],
                       type="Sliced")
 
     row = node("Row", [at((0.5, 0), (0, 140), (800, 170)),
@@ -376,15 +376,15 @@ def quit_screen():
     path = CANVAS + "/Quit-Confirm"
 
     def choice(name, x, caption, method, colour, text_colour):
-        return button(name, at((0.5, 0), (x, 110), (300, 160)), colour, ROUND,
+        return button(name, at((0.5, 0), (x, 90), (300, 160)), colour, ROUND,
                       [handler(path, "Wendrath.QuitConfirm", method)],
                       [label("Label", caption, 60, text_colour)], type="Sliced")
 
     return node("Quit-Confirm", [fill(), comp("Wendrath.QuitConfirm")], [
         backdrop(),
-        card((820, 600), (0, 0), [
-            label("Title", "QUIT THE GAME?", 72, WHITE, at((0.5, 1), (0, -120), (760, 110))),
-            label("Info", "Your records are kept.", 44, MUTED, at((0.5, 1), (0, -220), (760, 70))),
+        card((820, 520), (0, 0), [
+            label("Title", "QUIT THE GAME?", 72, WHITE, at((0.5, 1), (0, -100), (760, 110))),
+            label("Info", "Your records are kept.", 44, MUTED, at((0.5, 1), (0, -190), (760, 70))),
             choice("Yes", -175, "YES", "OnYesButtonPressed", CARD_EDGE, WHITE),
             choice("No", 175, "NO", "OnNoButtonPressed", ACCENT, INK),
         ]),
@@ -524,6 +524,7 @@ def sprites():
         {"type": "box", "radius": 40, "color": WHITE},
         {"type": "box", "size": [108, 108], "radius": 30, "hole": True}]})
     write(os.path.join(s, "Frame.sprite"), {"texture": "Sprites/FrameArt", "border": [44, 44, 44, 44]})
+    write(os.path.join(s, "Bar.shape"), {"size": [1024, 48], "shapes": [{"type": "box", "radius": 24, "color": WHITE}]})
     write(os.path.join(s, "Ring.shape"), {"size": 512, "shapes": [{"type": "ring", "radius": 236, "thickness": 36}]})
     icons = {
         "disc": [{"type": "circle"}],
