@@ -3,6 +3,7 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
@@ -27,6 +28,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Wendrath::kGame,
         &Torvanel::Pelligrin::kGame,
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
