@@ -166,7 +166,7 @@ void GameManager::SpawnObstacle() {
     });
 }
 
-void GameManager::Add1Point() { SetPoint(Util::AddClamped(m_point, 2)); }
+void GameManager::Add1Point() { SetPoint(SaturatingAdd(m_point, 2)); }
 
 // ---------------------------------------------------------------- sound
 
@@ -180,7 +180,7 @@ void GameManager::PlaySound(const std::shared_ptr<AudioClip>& clip) {
 // ---------------------------------------------------------------- the end
 
 void GameManager::ShowAds() {
-    Prefs::SetInt(Util::GAMEOVER_COUNT, Util::AddClamped(Prefs::GetInt(Util::GAMEOVER_COUNT, 0), 1));
+    Prefs::AddInt(Util::GAMEOVER_COUNT, 1);
     Prefs::Save();
 }
 
@@ -192,7 +192,7 @@ void GameManager::GameOver(bool fromUpOrDown) {
     if (isGameOver) return;
     if (auto panel = Panel()) panel->DOTakeScreenshotWithLumbriskShare();
     if (auto data = hub::Singleton<hub::GameData>::Instance()) data->AddGamePoint(m_point);
-    Prefs::SetInt(Util::GAMEOVER_COUNT, Util::AddClamped(Prefs::GetInt(Util::GAMEOVER_COUNT, 0), 1));
+    Prefs::AddInt(Util::GAMEOVER_COUNT, 1);
     Prefs::Save();
     Util::SetLastScore(m_point);
 

@@ -1,9 +1,5 @@
 #include "games/segment-gate/Util.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -48,11 +44,6 @@ float Util::GetCamWidth() {
 float Util::GetCamHeight() {
     auto cam = Camera::Main();
     return cam ? cam->OrthographicHeight() : 0.0f;
-}
-
-int Util::AddClamped(int a, int b) {
-    int64_t sum = int64_t(a) + int64_t(b);
-    return int(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace Torvanel::Drumbeck

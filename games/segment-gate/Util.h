@@ -1,6 +1,6 @@
 // The gate flapper's static helpers: its record keys, the scene reload, the camera's
-// size, colour comparison, shuffling on the one random source (the engine's global
-// generator, seeded by --seed, so headless runs repeat) and a clamped add for counts.
+// size, colour comparison and shuffling on the one random source (the engine's global
+// generator, seeded by --seed, so headless runs repeat).
 //
 //   bool newBest = Util::SetLastScore(12);   // last = 12; best = 12 when 12 beats it
 //   Util::Shuffle(colors);
@@ -59,9 +59,6 @@ public:
             std::swap(list[size_t(k)], list[size_t(n)]);
         }
     }
-
-    // a + b held in [INT_MIN, INT_MAX], so a count never wraps.
-    static int AddClamped(int a, int b);
 };
 
 }  // namespace Torvanel::Drumbeck
