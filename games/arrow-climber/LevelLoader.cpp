@@ -31,10 +31,17 @@ void LevelLoader::Describe(TypeBuilder<LevelLoader>& t) {
     t.Method("RandomizeLevel", &LevelLoader::RandomizeLevel);
 }
 
-void LevelLoader::EngineStart() {
+std::vector<Ref<Object>> LevelLoader::Templates() const {
+    std::vector<Ref<Object>> out;
     for (const auto* tpl : {&levelPieceTemplate, &circle1Template, &circle2Template, &circle3Template,
                             &circle4Template, &spikeTemplate})
-        if (!TemplateRoot(*tpl)) {
+        out.push_back(TemplateRoot(*tpl));
+    return out;
+}
+
+void LevelLoader::EngineStart() {
+    for (const Ref<Object>& tpl : Templates())
+        if (!tpl) {
             Log::Error("LevelLoader: a piece, ring or spike template is not set");
             Scenes::Load("MainMenu");
             return;
@@ -220,9 +227,7 @@ void LevelLoader::RecycleBottomLevelPiece(Ref<LevelPieceController> levelPiece) 
 }
 
 void LevelLoader::ClearLevel() {
-    for (const auto* tpl : {&levelPieceTemplate, &circle1Template, &circle2Template, &circle3Template,
-                            &circle4Template, &spikeTemplate})
-        pool::RecycleAll(TemplateRoot(*tpl));
+    for (const Ref<Object>& tpl : Templates()) pool::RecycleAll(tpl);
 }
 
 void LevelLoader::RandomizeLevel() { shared::Extensions::Shuffle(levelPieceModels); }

@@ -57,6 +57,8 @@ public:
     void RandomizeLevel();
 
 private:
+    // The piece, the four rings and the spike, in that order.
+    std::vector<engine::Ref<engine::Object>> Templates() const;
     engine::Ref<engine::Object> TemplateOf(CircleModel::CircleType type) const;
     void OnGameStateChanged(GameManager::State state);
     void OnTopPieceBottom(engine::Ref<engine::Collider2D> other);
