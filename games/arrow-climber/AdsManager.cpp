@@ -1,7 +1,6 @@
 #include "games/arrow-climber/AdsManager.h"
 
 #include "engine/prefs/Prefs.h"
-#include "games/arrow-climber/Numbers.h"
 
 namespace Brenwold {
 
@@ -32,8 +31,7 @@ void AdsManager::RequestAd() {
         adCounter = 0;
         Prefs::SetInt(AdCounter, 0);
     }
-    adCounter = SaturatingAdd(adCounter, 1);
-    Prefs::SetInt(AdCounter, adCounter);
+    adCounter = Prefs::AddInt(AdCounter, 1);
 }
 
 void AdsManager::ShowAd() {

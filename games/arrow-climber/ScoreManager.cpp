@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/prefs/Prefs.h"
-#include "games/arrow-climber/Numbers.h"
 
 namespace Brenwold {
 
