@@ -2,6 +2,7 @@
 
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "games/arrow-climber/ArrowClimberTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
@@ -29,6 +30,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Brenwold::kGame,
         &Wendrath::kGame,
         &Torvanel::Pelligrin::kGame,
         &Torvanel::Farrowen::kGame,
