@@ -21,7 +21,9 @@ namespace {
 
 constexpr float kSmallestCameraSize = 0.01f;
 
-Ref<UIController> Panel() { return UIController::self ? UIController::self : FindObjectOfType<UIController>(); }
+// The scene's panel, also while the scene is still being created (before the panel's own
+// creation has set `self`).
+Ref<UIController> Panel() { return UIController::self ? UIController::self : FindObjectOfType<UIController>(true); }
 
 void ShowRecordsOnPanel() {
     if (auto panel = Panel()) {
@@ -70,11 +72,15 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
 
 // ---------------------------------------------------------------- scene start
 
-void GameManager::EngineCreate() {
+void GameManager::TakePanelTexts() {
     if (auto panel = Panel()) {
         textLastScore = panel->textLast;
         textBestScore = panel->textBest;
     }
+}
+
+void GameManager::EngineCreate() {
+    TakePanelTexts();
     soundManager = FindObjectOfType<SoundManager>();
     if (Time::RealTime() < 1) Tweens::Init();
     Tweens::KillAll();
@@ -88,6 +94,7 @@ void GameManager::EngineStart() {
     if (auto cam = Camera::Main()) cam->orthographicSize = 0.01f;
     if (auto panel = Panel()) panel->DOAnimIN();
     CameraSizeTo(cameraSize, 1).SetEase(Ease::InBack).OnComplete([] { Time::SetTargetFrameRate(60); });
+    if (!textLastScore || !textBestScore) TakePanelTexts();  // a panel placed after the manager
     if (textLastScore) textLastScore->SetText("Last\n" + std::to_string(Util::GetLastScore()));
     if (textBestScore) textBestScore->SetText("Best\n" + std::to_string(Util::GetBestScore()));
 }

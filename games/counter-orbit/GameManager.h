@@ -110,6 +110,7 @@ public:
 
 private:
     engine::Tween CameraSizeTo(float size, float duration);
+    void TakePanelTexts();
     engine::Ref<CanvasTuto> Tuto();
     void CreateItem(bool isDown, int rot, const char* caller);
     // The tutorial's steps 1 and 2: its four obstacles and its routine.

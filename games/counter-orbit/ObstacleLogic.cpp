@@ -34,7 +34,7 @@ float ObstacleLogic::jumpWidth() const {
     if (!sr) return 0;
     auto circle = FindObjectOfType<Circle>();
     const float width = circle ? circle->GetWidth() : 1.2f;
-    return 0.5f * width - 0.5f * sr->WorldBounds().Size().x * sr->transform().LocalScale().x;
+    return 0.5f * width - 0.5f * sr->LocalBounds().Size().x * sr->transform().LocalScale().x;
 }
 
 void ObstacleLogic::SetColor() {

@@ -39,7 +39,7 @@ void PlayerX::EngineDestroy() { InputTouch::OnTouchedDown.Remove(this, &PlayerX:
 
 float PlayerX::jumpWidth() const {
     if (!sr) return 0;
-    return 0.5f * RingWidth() - 0.5f * sr->WorldBounds().Size().x * sr->transform().LocalScale().x;
+    return 0.5f * RingWidth() - 0.5f * sr->LocalBounds().Size().x * sr->transform().LocalScale().x;
 }
 
 bool PlayerX::IsInside() const { return !sr || sr->transform().LocalPosition().x <= 0; }
