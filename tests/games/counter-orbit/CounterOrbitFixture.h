@@ -16,6 +16,7 @@
 #include "games/counter-orbit/CanvasTuto.h"
 #include "games/counter-orbit/Circle.h"
 #include "games/counter-orbit/CounterOrbitTypes.h"
+#include "games/counter-orbit/Effects.h"
 #include "games/counter-orbit/GameManager.h"
 #include "games/counter-orbit/InputTouch.h"
 #include "games/counter-orbit/ObstacleLogic.h"
