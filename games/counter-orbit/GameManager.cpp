@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "games/counter-orbit/CanvasTuto.h"
@@ -201,12 +202,12 @@ void GameManager::Add1Point() {
     // An obstacle met while the game-over effect plays scores nothing: the run's records
     // and pay are already written.
     if (isGameOver) return;
-    point += kPointsPerCatch;
+    point = SaturatingAdd(point, kPointsPerCatch);
     if (pointText) pointText->SetText(std::to_string(point));
     if (soundManager) soundManager->PlayPoint();
 }
 
-void GameManager::Add1Turn() { ++COUNT_TURN; }
+void GameManager::Add1Turn() { COUNT_TURN = SaturatingAdd(COUNT_TURN, 1); }
 
 // ---------------------------------------------------------------- the end
 
