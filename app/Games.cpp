@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "games/arrow-climber/ArrowClimberTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/counter-orbit/CounterOrbitTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
@@ -35,6 +36,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Pelligrin::kGame,
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
+        &Torvanel::Kernwick::kGame,
         &Tessmoor::kGame,
         &Torvanel::Drumbeck::kGame,
     };
