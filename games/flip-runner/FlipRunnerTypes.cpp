@@ -1,11 +1,20 @@
 #include "games/flip-runner/FlipRunnerTypes.h"
 
 #include "engine/core/Types.h"
+#include "games/flip-runner/CameraFollowPlayer.h"
+#include "games/flip-runner/CanvasBlur.h"
+#include "games/flip-runner/GameManager.h"
+#include "games/flip-runner/Platform.h"
+#include "games/flip-runner/Player.h"
 
 namespace Torvanel::Ombrastel {
 
-// Every component type of the game, under its qualified name:
-//   reg.Add<GameManager>("Torvanel.Ombrastel.GameManager");
-void RegisterFlipRunnerTypes(engine::TypeRegistry& reg) { (void)reg; }
+void RegisterFlipRunnerTypes(engine::TypeRegistry& reg) {
+    reg.Add<GameManager>("Torvanel.Ombrastel.GameManager");
+    reg.Add<Platform>("Torvanel.Ombrastel.Platform");
+    reg.Add<Player>("Torvanel.Ombrastel.Player");
+    reg.Add<CameraFollowPlayer>("Torvanel.Ombrastel.CameraFollowPlayer");
+    reg.Add<CanvasBlur>("Torvanel.Ombrastel.CanvasBlur");
+}
 
 }  // namespace Torvanel::Ombrastel
