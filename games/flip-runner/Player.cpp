@@ -1,5 +1,7 @@
 #include "games/flip-runner/Player.h"
 
+#include <cmath>
+
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,6 +19,16 @@ namespace {
 constexpr float kRest = 0.5f;  // the runner's centre from the surface it rests on
 constexpr float kPitchStep = 0.2f;
 const Vec3 kEntryEnd{0, -2.5f, 0};
+
+// The height of the surface a vertical ray met. The physics library places ray hits on
+// boxes to about a hundredth of a unit, which would make a resting runner drift by that
+// much from frame to frame (and never count as landed); a horizontal face is the top or
+// the bottom of its collider's box, whose height is exact.
+float SurfaceY(const RaycastHit3D& hit, bool down) {
+    if (std::abs(hit.normal.y) < 0.99f) return hit.point.y;
+    const Bounds b = hit.collider->WorldBounds();
+    return down ? b.Max().y : b.Min().y;
+}
 
 }  // namespace
 
@@ -54,10 +66,12 @@ void Player::DOStart(std::function<void()> finished) {
     });
 }
 
+// The first step comes with the next frame, so the entry ends with the runner at its
+// place (the camera measures its offset from there).
 Routine Player::_Start() {
     while (true) {
-        Check();
         co_await NextFrame();
+        Check();
     }
 }
 
@@ -78,7 +92,7 @@ void Player::Check() {
     const float speed = down ? -Constants::PLAYER_speedVertical : Constants::PLAYER_speedVertical;
     p = transform().Position();
     auto hit = Physics3D::Raycast(p, dir, Constants::PLAYER_raycastForward * Constants::PLAYER_speedVertical * dt);
-    if (hit) transform().SetPosition({p.x, hit.point.y + (down ? kRest : -kRest), 0});
+    if (hit) transform().SetPosition({p.x, SurfaceY(hit, down) + (down ? kRest : -kRest), 0});
     else transform().Translate({0, speed * dt, 0});
 
     // A click once the runner has stopped moving vertically (never for the first landing).
