@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Render.h"
 #include "engine/tween/Tween.h"
 #include "games/flip-runner/CameraFollowPlayer.h"
 #include "games/flip-runner/CanvasBlur.h"
@@ -79,6 +80,9 @@ void GameManager::EngineStart() {
 
     // The visible width is the same on every screen shape.
     if (auto cam = Camera::Main()) cam->orthographicSize = Constants::screenWidth / (2 * cam->Aspect());
+    // Every edge in this scene is axis-aligned, so multisampling would only cost: the
+    // blocks fill the screen. (The setting returns to its default in the hub.)
+    Quality::SetAntiAliasing(0);
 
     transform().SetPosition({0, 0, 0});
     Util::CleanMemory();

@@ -44,7 +44,7 @@ MIDDLE_HEIGHT = 2     # the middle block: two lanes of 2 around it on a flat pla
 COLLIDER_WIDTH = 1.02
 EDGE = 0.16           # the light strip along each running surface
 CAMERA_X = 6          # the runner runs 5 units from the left edge, 17 units of view ahead
-OVERLAY_HEIGHT = 480  # the soft overlays at the top and bottom edge (reference pixels)
+OVERLAY_HEIGHT = 320  # the soft overlays at the top and bottom edge (reference pixels)
 
 
 def rect(amin, amax, pivot, pos, size):

@@ -20,6 +20,7 @@ TEST_F(Start, TheMenuShowsTheSharedRecordsAndNothingRunsYet) {
     EXPECT_EQ(gm->transform().Position(), Vec3(0));
     EXPECT_EQ(RunnerAt(), Vec3(-22, 0, 0));
     EXPECT_EQ(Time::TargetFrameRate(), 60);
+    EXPECT_EQ(Quality::AntiAliasing(), 0) << "nothing here but axis-aligned edges";
     EXPECT_FALSE(gm->gravityUp);
     auto panel = Torvanel::UI::UIController::self;
     ASSERT_TRUE(panel);
