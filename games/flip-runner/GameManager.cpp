@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/tween/Tween.h"
@@ -107,7 +108,7 @@ void GameManager::EngineUpdate() {
 // ---------------------------------------------------------------- score and colours
 
 void GameManager::Add1Point() {
-    point = Util::AddClamped(point, 8);
+    point = SaturatingAdd(point, 8);
     UIController::SetScore(point);
 }
 

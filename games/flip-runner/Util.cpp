@@ -1,9 +1,5 @@
 #include "games/flip-runner/Util.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "shared/SharedRecords.h"
@@ -26,11 +22,6 @@ float Util::GetRandomNumber(float minimum, float maximum) {
 void Util::SetLastScore(int score) { shared::SharedRecords::SetLastScore(score); }
 int Util::GetBestScore() { return shared::SharedRecords::GetBestScore(); }
 int Util::GetLastScore() { return shared::SharedRecords::GetLastScore(); }
-
-int Util::AddClamped(int a, int b) {
-    int64_t sum = int64_t(a) + int64_t(b);
-    return int(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void Util::ReloadLevel() {
     CleanMemory();

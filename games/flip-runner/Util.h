@@ -47,9 +47,6 @@ public:
     static int GetBestScore();
     static int GetLastScore();
 
-    // a + b kept within the range of an int instead of wrapping.
-    static int AddClamped(int a, int b);
-
     // Loads the active scene again by its name (at the end of the frame).
     static void ReloadLevel();
     // Asks for 60 frames a second (there is no collector to run here).

@@ -1,6 +1,8 @@
 // The menu before a run and the start: the records behind the panel, the camera's width,
 // the music switch, the platforms' intro, the one start of the run, the runner's entry,
 // the camera's follow, the score tick and the colour schedule.
+#include <climits>
+
 #include "shared/SharedRecords.h"
 #include "tests/games/flip-runner/FlipRunnerFixture.h"
 
@@ -113,6 +115,9 @@ TEST_F(Start, TheFirstIntroToEndFarFromTheRunnerStartsTheRunOnce) {
     Seconds(1);
     EXPECT_EQ(gm->point, 16);
     EXPECT_EQ(TextOf(kScore), "16");
+    gm->point = INT_MAX - 3;
+    gm->Add1Point();
+    EXPECT_EQ(gm->point, INT_MAX) << "the score never wraps";
 }
 
 TEST_F(Start, TheRunnerGlidesInThenRunsAndTheCameraFollows) {
