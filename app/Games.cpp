@@ -10,6 +10,7 @@
 #include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
+#include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
@@ -35,6 +36,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Vessiko::kGame,
         &Tessmoor::kGame,
         &Torvanel::Ombrastel::kGame,
+        &Torvanel::Drumbeck::kGame,
     };
     return list;
 }
