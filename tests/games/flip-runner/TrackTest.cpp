@@ -127,8 +127,11 @@ TEST_F(Track, TheFirstFiftyPlatformsAreFlatAndTheWalkBeginsAfter) {
     int walked = 0;
     for (auto& p : gm->platforms) {
         if (!p->object().ActiveSelf()) continue;
-        if (p->num < 35) EXPECT_EQ(p->platformPosition, PlatformPositions(0, 0)) << p->num;
-        else walked += !(p->platformPosition == PlatformPositions(0, 0));
+        if (p->num < 35) {
+            EXPECT_EQ(p->platformPosition, PlatformPositions(0, 0)) << p->num;
+        } else {
+            walked += !(p->platformPosition == PlatformPositions(0, 0));
+        }
     }
     EXPECT_GT(walked, 0);
 }
