@@ -5,6 +5,7 @@
 #include "games/arrow-climber/ArrowClimberTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/counter-orbit/CounterOrbitTypes.h"
+#include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
@@ -38,6 +39,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Vessiko::kGame,
         &Torvanel::Kernwick::kGame,
         &Tessmoor::kGame,
+        &Torvanel::Ombrastel::kGame,
         &Torvanel::Drumbeck::kGame,
     };
     return list;
