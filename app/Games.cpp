@@ -3,6 +3,7 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/dot-tail/DotTailTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
@@ -31,6 +32,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
         &Tessmoor::kGame,
+        &dot_tail::kGame,
     };
     return list;
 }
