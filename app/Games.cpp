@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/dot-tail/DotTailTypes.h"
+#include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
@@ -28,6 +29,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Wendrath::kGame,
         &Torvanel::Pelligrin::kGame,
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
