@@ -206,7 +206,7 @@ Ref<CircleTrellow> GameManagerTrellow::InstantiateCircle() {
 
 void GameManagerTrellow::AddToList(Ref<CircleTrellow> circle) {
     if (isGameOver) return;
-    point = UtilTrellow::AddClamped(point, 1);
+    point = SaturatingAdd(point, 1);
     PlayOnce(soundPoint);
     if (textScore) textScore->SetText("Score: " + std::to_string(UtilTrellow::ScoreOf(point)));
     listCirles.push_back(circle);

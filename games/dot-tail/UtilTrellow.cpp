@@ -1,9 +1,5 @@
 #include "games/dot-tail/UtilTrellow.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 
@@ -38,15 +34,7 @@ void UtilTrellow::SetBestScore(int score) {
 int UtilTrellow::GetBestScore() { return Prefs::GetInt(BEST_SCORE, 0); }
 int UtilTrellow::GetLastScore() { return Prefs::GetInt(LAST_SCORE, 0); }
 
-int UtilTrellow::ScoreOf(int dots) {
-    const int64_t score = int64_t(dots) * 3;
-    return int(std::clamp<int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int UtilTrellow::AddClamped(int a, int b) {
-    const int64_t sum = int64_t(a) + int64_t(b);
-    return int(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+int UtilTrellow::ScoreOf(int dots) { return SaturatingAdd(SaturatingAdd(dots, dots), dots); }
 
 void UtilTrellow::ReloadLevel() { Scenes::Load(Scenes::ActiveName()); }
 

@@ -35,10 +35,8 @@ public:
     static int GetBestScore();
     static int GetLastScore();
 
-    // The score of `dots` joined dots (3 each), kept within the range of an int.
+    // The score of `dots` joined dots (3 each), held at the int range.
     static int ScoreOf(int dots);
-    // a + b kept within the range of an int instead of wrapping.
-    static int AddClamped(int a, int b);
 
     // Loads the active scene again by its name.
     static void ReloadLevel();
