@@ -5,6 +5,7 @@
 #include "games/arrow-climber/ArrowClimberTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/counter-orbit/CounterOrbitTypes.h"
+#include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
@@ -41,6 +42,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Tessmoor::kGame,
         &Torvanel::Ombrastel::kGame,
         &Torvanel::Drumbeck::kGame,
+        &dot_tail::kGame,
     };
     return list;
 }
