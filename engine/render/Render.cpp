@@ -86,6 +86,31 @@ std::optional<Vec2> RendererScreenPoint(const Object& o) {
     if (s.z < 0 || s.x < 0 || s.y < 0 || s.x > float(Screen::Width()) || s.y > float(Screen::Height())) return std::nullopt;
     return Vec2(s.x, s.y);
 }
+
+// The layout check's 3D texts: the box of each shown text's glyphs on the screen, through
+// the top-most camera that draws its layer and sees it.
+void AddTextMeshLayout(std::vector<Automation::LayoutItem>& out) {
+    auto cams = Camera::AllCameras();
+    for (auto& r : Renderer::AllShown()) {
+        auto* t = dynamic_cast<TextMesh*>(r.Get());
+        if (!t || t->color.a < 0.05f || t->text.find_first_not_of(" \n") == std::string::npos) continue;
+        Bounds b = t->WorldBounds();
+        for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+            const Camera& cam = **it;
+            if (!cam.Renders(t->object().Layer()) || !cam.Sees(b)) continue;
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (int i = 0; i < 8; ++i) {
+                Vec3 c = b.center + Vec3((i & 1) ? b.extents.x : -b.extents.x, (i & 2) ? b.extents.y : -b.extents.y,
+                                         (i & 4) ? b.extents.z : -b.extents.z);
+                Vec3 p = cam.WorldToScreenPoint(c);
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            out.push_back({Automation::LayoutItem::Text, &t->object(), Rect{x0, y0, x1 - x0, y1 - y0}, cam.depth - 1e7,
+                           {}, nullptr});
+            break;
+        }
+    }
+}
 }  // namespace
 
 namespace Render {
@@ -143,6 +168,7 @@ bool Install(const Options& o, std::string* error) {
         return true;
     });
     Automation::AddScreenPointProvider(10, RendererScreenPoint);
+    Automation::AddLayoutProvider(AddTextMeshLayout);
     // The context stays until the process ends: tearing the GL driver down early frees
     // nothing that exit does not, and its own allocations then read as leaks. The
     // window is only hidden.
