@@ -106,6 +106,7 @@ std::vector<std::string> LayoutProblems(const std::string& scope) {
     std::vector<LayoutItem> shown;
     for (auto& i : items) {
         if (!i.object || !Intersect(i.rect, screen) || hidden(i)) continue;
+        if (i.kind == LayoutItem::Button && Covers(i.rect, screen)) continue;  // a tap-anywhere area
         if (!scope.empty() && PathOf(i.object).rfind(scope, 0) != 0) continue;
         shown.push_back(i);
     }
@@ -127,7 +128,10 @@ std::vector<std::string> LayoutProblems(const std::string& scope) {
         for (size_t b = a + 1; b < shown.size(); ++b) {
             const auto &x = shown[a], &y = shown[b];
             if (x.object == y.object || IsUnder(x.object, y.object) || IsUnder(y.object, x.object)) continue;
-            if (Intersect(x.rect, y.rect))
+            // A text or a button wholly on a button is stacked on it (a caption, a badge).
+            bool stacked = (x.kind == LayoutItem::Button && Covers(x.rect, y.rect)) ||
+                           (y.kind == LayoutItem::Button && Covers(y.rect, x.rect));
+            if (Intersect(x.rect, y.rect) && !stacked)
                 out.push_back(Describe(x) + " overlaps " + Describe(y) + " (" + Span(x.rect) + " and " + Span(y.rect) +
                               ")");
         }

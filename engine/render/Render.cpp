@@ -88,7 +88,7 @@ std::optional<Vec2> RendererScreenPoint(const Object& o) {
 }
 
 // The layout check's 3D texts: the box of each shown text's glyphs on the screen, through
-// the top-most camera that draws its layer and sees it.
+// the top-most camera that draws its layer and sees it, in the drawing order of distance.
 void AddTextMeshLayout(std::vector<Automation::LayoutItem>& out) {
     auto cams = Camera::AllCameras();
     for (auto& r : Renderer::AllShown()) {
@@ -98,15 +98,24 @@ void AddTextMeshLayout(std::vector<Automation::LayoutItem>& out) {
         for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
             const Camera& cam = **it;
             if (!cam.Renders(t->object().Layer()) || !cam.Sees(b)) continue;
+            // The ink: the glyph quads (spaces give empty ones) through the camera.
+            const Mat4& m = t->transform().LocalToWorld();
+            const auto& v = t->Geometry().vertices;
             float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-            for (int i = 0; i < 8; ++i) {
-                Vec3 c = b.center + Vec3((i & 1) ? b.extents.x : -b.extents.x, (i & 2) ? b.extents.y : -b.extents.y,
-                                         (i & 4) ? b.extents.z : -b.extents.z);
-                Vec3 p = cam.WorldToScreenPoint(c);
-                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            for (size_t q = 0; q + 5 < v.size(); q += 6) {
+                Vec3 lo = v[q].position, hi = v[q].position;
+                for (size_t i = q; i < q + 6; ++i) lo = glm::min(lo, v[i].position), hi = glm::max(hi, v[i].position);
+                if (hi.x - lo.x < 1e-4f || hi.y - lo.y < 1e-4f) continue;
+                for (Vec2 c : {Vec2(lo.x, lo.y), Vec2(hi.x, lo.y), Vec2(lo.x, hi.y), Vec2(hi.x, hi.y)}) {
+                    Vec3 p = cam.WorldToScreenPoint(Vec3(m * Vec4(c.x, c.y, lo.z, 1)));
+                    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                }
             }
-            out.push_back({Automation::LayoutItem::Text, &t->object(), Rect{x0, y0, x1 - x0, y1 - y0}, cam.depth - 1e7,
-                           {}, nullptr});
+            if (x1 < x0) break;
+            // World items draw under every canvas; among themselves the nearer on top.
+            double order = -double(glm::dot(b.center - cam.transform().Position(), cam.transform().Forward()));
+            out.push_back({Automation::LayoutItem::Text, &t->object(), Rect{x0, y0, x1 - x0, y1 - y0}, order, {},
+                           nullptr});
             break;
         }
     }

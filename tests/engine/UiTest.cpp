@@ -688,10 +688,14 @@ TEST_F(UiTest, TheLayoutCheckNamesTextsAndButtonsThatLeaveTheScreenOrMeet) {
              text(MakeRect("A", c, {0, 0}, {400, 80}), "HELLO");
              text(MakeRect("B", c, {40, 10}, {400, 80}), "WORLD");
          }, {"Canvas/A (text) overlaps Canvas/B (text)"}},
-        {"a text on a button that is not its caption", [&](Ref<Object> c) {
+        {"a text across a button's edge", [&](Ref<Object> c) {
+             MakeButton("B", c, {0, 0}, {300, 120});
+             text(MakeRect("A", c, {0, 60}, {300, 120}), "PLAY");
+         }, {"Canvas/B (button) overlaps Canvas/A (text)"}},
+        {"a text wholly on a button it is not a child of", [&](Ref<Object> c) {
              MakeButton("B", c, {0, 0}, {300, 120});
              text(MakeRect("A", c, {0, 0}, {300, 120}), "PLAY");
-         }, {"Canvas/B (button) overlaps Canvas/A (text)"}},
+         }, {}},
         {"a caption inside its button", [&](Ref<Object> c) {
              auto b = MakeButton("B", c, {0, 0}, {300, 120});
              text(MakeRect("Caption", Ref<Object>(&b->object()), {0, 0}, {300, 120}), "PLAY");
