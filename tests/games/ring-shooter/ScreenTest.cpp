@@ -29,8 +29,8 @@ protected:
     }
     static float HeaderBottom() {
         float bottom = 1e9f;
-        for (const Vec2& c : *ScreenCorners(*RectTransform::Of(*FindObjectByPath("Canvas/Header"))))
-            bottom = std::min(bottom, c.y);
+        auto corners = ScreenCorners(*RectTransform::Of(*FindObjectByPath("Canvas/Header")));
+        for (const Vec2& c : *corners) bottom = std::min(bottom, c.y);
         return bottom;
     }
 };
