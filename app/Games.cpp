@@ -10,6 +10,7 @@
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "games/tap-physics/TapPhysicsTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
 #include "hub/HubTypes.h"
@@ -33,6 +34,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
         &Tessmoor::kGame,
+        &tap_physics::kGame,
     };
     return list;
 }
