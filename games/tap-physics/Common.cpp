@@ -30,7 +30,7 @@ std::shared_ptr<AudioClip> ClipAt(const std::vector<std::shared_ptr<AudioClip>>&
 float AlphaOf(const Ref<Graphic>& g, float absent) { return g ? g->Alpha() : absent; }
 
 void AddAlpha(const Ref<Graphic>& g, float delta) {
-    if (g) g->SetAlpha(g->Alpha() + delta);
+    if (g) g->SetAlpha(Clamp01(g->Alpha() + delta));
 }
 
 Ref<Graphic> GraphicOn(const Ref<Object>& o) { return o ? o->GetComponent<Graphic>() : Ref<Graphic>(); }

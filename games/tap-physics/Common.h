@@ -32,6 +32,7 @@ std::shared_ptr<engine::AudioClip> ClipAt(const std::vector<std::shared_ptr<engi
 
 // The alpha of a graphic; `absent` when there is none.
 float AlphaOf(const engine::Ref<engine::Graphic>& g, float absent);
+// Changes the alpha, kept in 0..1.
 void AddAlpha(const engine::Ref<engine::Graphic>& g, float delta);
 
 // The graphic on an object (its image or text), or null.

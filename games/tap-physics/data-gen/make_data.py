@@ -28,6 +28,8 @@ LIST_SCENE = "AssembleLevels"
 HUB_SCENE = "MainMenu"
 LEVELS = ["Assemble1", "Assemble2", "Assemble3"]
 LEVEL_TITLES = ["CRYSTAL GATE", "WRECKING SWING", "DEMOLITION YARD"]
+# A line under the title (the first level has its tutorial instead).
+LEVEL_HINTS = [None, "tap the wrecking ball as it swings out", "lower the barrier before you free the ball"]
 RECORD_PREFIX = "AssembleRecord"
 MISSED_PREFIX = "AssembleMissed"
 
@@ -327,17 +329,17 @@ def resources():
 def list_scene():
     tiles = []
     for i, (scene, title) in enumerate(zip(LEVELS, LEVEL_TITLES)):
-        tiles.append(ui("Tile%d" % (i + 1), (0, 330 - 330 * i), (760, 300), comps=[
+        tiles.append(ui("Tile%d" % (i + 1), (0, 310 - 310 * i), (720, 284), comps=[
             img("UI/Tiles/Locked%d" % (i + 1), WHITE),
             comp("BaseOpen", LevelsList=i, LevelsListName=LEVELS, Loading="Canvas/Loading",
                  Fon2GO="Canvas/Fade", Fon2="Canvas/Fade:Image", MusicPlay="Music:AudioSource",
                  Sound="Audio/Click"),
             synth_source(),
         ], children=[
-            label("Title", title, (95, 28), (480, 80), 50, anchor=(0.5, 0.5)),
-            label("Reward", "%d points" % ((i + 1) * 50), (95, -40), (480, 60), 38, "#ffffffcc", bold=False),
+            label("Title", title, (95, 26), (470, 80), 46, anchor=(0.5, 0.5)),
+            label("Reward", "%d points" % ((i + 1) * 50), (95, -38), (470, 60), 36, "#ffffffcc", bold=False),
         ]))
-    levels = ui("Levels", (0, -40), (800, 1000), comps=[
+    levels = ui("Levels", (0, -90), (760, 920), comps=[
         comp("BaseOpen", ThisBase=True, AssembleL=0,
              Levels=["Canvas/Levels/Tile%d:Image" % (i + 1) for i in range(len(LEVELS))],
              OpenLevels=["UI/Tiles/Open%d" % (i + 1) for i in range(len(LEVELS))],
@@ -463,7 +465,7 @@ def screens(level_index, scene, lessons=None):
     nxt = LEVELS[level_index + 1] if level_index + 1 < len(LEVELS) else LIST_SCENE
     pg_common = {"ReloadFon1GO": "Canvas/Black1", "ReloadFon2GO": "Canvas/Black2",
                  "ColliderNoTap": "Main Camera/ColliderNoTap", "Music": "Music:AudioSource",
-                 "PauseLoad": "Audio/Click"}
+                 "PauseLoad": "Audio/Click", "PauseRT": "Canvas/Pause:Image"}
 
     def go(table, name):
         return dict(pg_common, DefaultGo=True, TableRT=table, NameLevel=name)
@@ -473,17 +475,21 @@ def screens(level_index, scene, lessons=None):
                                                   synth_source()])
 
     pause_card = "Canvas/PauseTable/Card:Image"
+    # The pause card sits high, over the sky: a press on its buttons also reaches whatever
+    # lies behind them in the level, and Continue lifts the blocker before that pick.
     pause_table = obj("PauseTable", [stretch(), comp("CanvasGroup", alpha=0),
                                      comp("Animation", clip="Anim/PanelIn", playAutomatically=True, unscaled=True)], [
         obj("Dim", [stretch(), img(None, DIM + "99", raycast=True)], layer=L_UI),
-        ui("Card", (0, 0), (820, 860), comps=[img("UI/Card", CARD, filled="Vertical", fill=0)], children=[
-            label("Heading", "PAUSED", (0, 300), (760, 120), 88, INK),
-            pill("Continue", "CONTINUE", (0, 120), (600, 160), GREEN,
-                 [comp("PauseGame", **dict(pg_common, Continie=True, TableRT=pause_card)), synth_source()]),
-            round_btn("Restart", "retry", (-200, -130), go(pause_card, scene)),
-            round_btn("Levels", "list", (0, -130), go(pause_card, LIST_SCENE)),
-            round_btn("Home", "home", (200, -130), go(pause_card, HUB_SCENE)),
-            label("Hint", "restart  ·  levels  ·  hub", (0, -270), (760, 60), 36, MUTED, bold=False),
+        ui("Card", (0, -190), (820, 640), (0.5, 1), pivot=(0.5, 1),
+           comps=[img("UI/Card", CARD, filled="Vertical", fill=0)], children=[
+            label("Heading", "PAUSED", (0, 220), (760, 110), 80, INK),
+            pill("Continue", "CONTINUE", (0, 60), (600, 150), GREEN,
+                 [comp("PauseGame", **dict(pg_common, Continie=True, TableRT=pause_card,
+                                           TableAll="Canvas/PauseTable")), synth_source()]),
+            round_btn("Restart", "retry", (-200, -140), go(pause_card, scene), size=140),
+            round_btn("Levels", "list", (0, -140), go(pause_card, LIST_SCENE), size=140),
+            round_btn("Home", "home", (200, -140), go(pause_card, HUB_SCENE), size=140),
+            label("Hint", "restart  ·  levels  ·  hub", (0, -260), (760, 60), 36, MUTED, bold=False),
         ]),
     ], layer=L_UI, active=False)
     # Each table's colour is in its image; its alpha starts at 0 and the code fills it in.
@@ -521,12 +527,14 @@ def screens(level_index, scene, lessons=None):
         ]),
     ], layer=L_UI, active=False)
 
+    hint = LEVEL_HINTS[level_index]
     hud = ui("Hud", (0, -110), (640, 90), (0.5, 1), [txt("%d  ·  %s" % (level_index + 1, LEVEL_TITLES[level_index]),
-                                                          46, NAVY)])
+                                                          46, NAVY)],
+             [label("Hint", hint, (0, -80), (900, 60), 38, MUTED, bold=False)] if hint else None)
     pause = ui("Pause", (110, -110), (130, 130), (0, 1), comps=[
         img("UI/Icons/pause", NAVY),
         comp("PauseGame", **dict(pg_common, Pause=True, FonRend=True, TableAll="Canvas/PauseTable",
-                                 TableRT=pause_card, PauseRT="Canvas/Pause:Image", Vol=1)),
+                                 TableRT=pause_card, Vol=1)),
         synth_source()])
     children = [hud, pause]
     if lessons:
@@ -607,9 +615,9 @@ def travel(speed, end, keys, other=0.5):
 
 L1 = {
     "gate": 70,
-    "ballA": (0, 0.9, 24), "ballA_range": 2.3, "ballA_half": 1.2,
+    "ballA": (0, 0.9, 24), "ballA_range": 2.5, "ballA_half": 1.2,
     "blue": (0, 0.95, 36),
-    "ballB": (0, 0.9, 46), "ballB_range": 2.4, "ballB_half": 0.9,
+    "ballB": (0, 0.9, 46), "ballB_range": 2.5, "ballB_half": 0.9,
     "gold": (0, 0.95, 58),
     "shot": (0, 4.6, 13),
 }
@@ -625,12 +633,12 @@ def level1():
         red_ball("BallA", p["ballA"], shot, a_clip,
                  extra=[comp("Lessons", TapBox=True, SendCall="Canvas/Lessons")]),
         box("PostBlue", (0, 0.2, p["blue"][2]), (0.6, 0.4, 0.6), "Pillar"),
-        crystal("BlueCrystal", p["blue"], "Blue", "Level/GoldCase", "Level/BlueBurst"),
+        crystal("BlueCrystal", p["blue"], "Blue", "Level/GoldCase", "Level/BlueBurst", scale=0.65),
         burst("BlueBurst", p["blue"], BLUE),
         box("RailB", (0, 0.25, p["ballB"][2]), (5.8, 0.16, 0.3), "Steel", collider=False),
         red_ball("BallB", p["ballB"], shot, b_clip),
         box("PostGold", (0, 0.2, p["gold"][2]), (0.6, 0.4, 0.6), "Pillar"),
-        crystal("GoldCrystal", p["gold"], "Gold", "Gate/Field", "Level/GoldBurst"),
+        crystal("GoldCrystal", p["gold"], "Gold", "Gate/Field", "Level/GoldBurst", scale=0.65),
         burst("GoldBurst", p["gold"], GOLD),
         glass_case("GoldCase", (0, 1.3, p["gold"][2])),
     ])
