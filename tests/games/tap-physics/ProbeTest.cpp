@@ -158,3 +158,25 @@ TEST_F(TapPhysicsTest, ProbeNoTap) {
     Vec3 p = Pos("Main Camera/ColliderNoTap"); printf("notap at %.3f %.3f %.3f\n", p.x, p.y, p.z);
 }
 }
+namespace tapphysicstest {
+TEST_F(TapPhysicsTest, ProbeSeed) {
+    const char* level = getenv("PROBE_LEVEL") ? getenv("PROBE_LEVEL") : "Assemble2";
+    unsigned seed = getenv("PROBE_SEED") ? atoi(getenv("PROBE_SEED")) : 4;
+    LoadScene(level);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> x(0.02f, 0.98f), y(0.16f, 0.98f), u(0, 1);
+    bool blue = false, gold = false;
+    for (int f = 0; f < 45 * 60; ++f) {
+        if (Won()->process != 0 || Missed()->process != 0) break;
+        if (u(rng) < 5.0 / 60) {
+            float ty = y(rng); float tx = x(rng);
+            auto o = ColliderPointer::Pick(ScreenPoint(tx, ty));
+            if (o && o->Name() != "Floor" && o->Name() != "Lane" && o->Name() != "Rail") printf("t=%.2f tap %s camz=%.1f\n", Time::TimeSinceLevelLoad(), o->Name().c_str(), CamZ());
+            Tap(tx, ty);
+        } else Frames(1);
+        if (!blue && Active("Level/BlueBurst")) { blue = true; printf("t=%.2f BLUE\n", Time::TimeSinceLevelLoad()); }
+        if (!gold && Active("Level/GoldBurst")) { gold = true; printf("t=%.2f GOLD\n", Time::TimeSinceLevelLoad()); }
+    }
+    printf("won=%d\n", Won()->process != 0);
+}
+}

@@ -64,8 +64,12 @@ protected:
         std::uniform_real_distribution<float> x(0.02f, 0.98f), y(0.16f, 0.98f), u(0, 1);
         for (int f = 0; f < int(seconds * 60); ++f) {
             if (Won()->process != 0 || Missed()->process != 0) break;
-            if (u(rng) < perSecond / 60) Tap(x(rng), y(rng));
-            else Frames(1);
+            if (u(rng) < perSecond / 60) {
+                float tx = x(rng), ty = y(rng);
+                Tap(tx, ty);
+            } else {
+                Frames(1);
+            }
         }
         return Won()->process != 0;
     }
