@@ -28,7 +28,8 @@ void ShareScript::ButtonShare() {
 Routine ShareScript::ShareScreenshot() {
     isProcessing = true;
     co_await WaitEndOfFrame();
-    const std::string name = Clock::NowStamp() + ".png";
+    // Two shares within one second keep two files.
+    const std::string name = DataFolder::FreeName(Clock::NowStamp() + ".png");
     Image image;
     std::string error;
     if (!ScreenCapture::ReadPixels(ScreenCapture::WholeScreen(), image, &error) ||

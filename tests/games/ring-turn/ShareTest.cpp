@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 namespace ringturntest {
 namespace {
@@ -50,35 +51,35 @@ TEST_F(RingTurnTest, TheShareButtonSavesTheScreenAndHandsItWithTheMessageToTheSh
     EXPECT_GT(fs::file_size(path), 1000u);
 
     // A press while a capture is under way is ignored; a second share within the same
-    // second writes to the same name.
+    // second keeps a file of its own.
     share->ButtonShare();
     EXPECT_TRUE(share->isProcessing);
     share->ButtonShare();
     Frames(1);
     EXPECT_FALSE(share->isProcessing);
     ASSERT_EQ(ShareEvents().size(), 2u);
-    EXPECT_EQ(ShareEvents()[1].value("path", std::string()), path);
+    EXPECT_EQ(ShareEvents()[1].value("path", std::string()), DataFolder::Join(name.substr(0, 17) + "-2.png"));
     int pngs = 0;
     for (const auto& e : fs::directory_iterator(TestDataFolder())) pngs += e.path().extension() == ".png";
-    EXPECT_EQ(pngs, 1);
+    EXPECT_EQ(pngs, 2);
 }
 
 TEST_F(RingTurnTest, AFailedCaptureSharesNothingAndLeavesTheButtonWorking) {
     Clock::SetDateOverride(Clock::ParseDate("2024-05-06T07:08:09"));
     Play("twoRings", false);
-    // Every name the next seconds can take is a folder: no file can be written.
-    std::vector<std::string> names;
-    for (int s = 0; s < 10; ++s) names.push_back(DataFolder::Join(StampIn(s)));
-    for (const auto& n : names) fs::create_directories(n + "/x");
+    // The data folder is a file for a moment: no picture can be written.
+    const std::string folder = DataFolder::Get(), blocked = DataFolder::Join("blocked");
+    std::ofstream(blocked) << "not a folder";
+    DataFolder::Set(blocked);
     auto share = ShareScript::instance;
     ClearRecordedEvents();
     share->ButtonShare();
     Frames(2);
+    DataFolder::Set(folder);
     EXPECT_FALSE(share->isProcessing);
     EXPECT_TRUE(ShareEvents().empty());
     EXPECT_TRUE(Logged("the screenshot could not be saved"));
 
-    for (const auto& n : names) fs::remove_all(n);
     share->ButtonShare();
     Frames(2);
     EXPECT_EQ(ShareEvents().size(), 1u) << "the button works again";

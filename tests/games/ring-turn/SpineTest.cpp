@@ -1,6 +1,8 @@
 // The game manager, its save record, the title and mode screens and the sound switch.
 #include "tests/games/ring-turn/RingTurnFixture.h"
 
+#include <fstream>
+
 #include "engine/ui/UiImage.h"
 #include "hub/CommonData.h"
 
@@ -108,14 +110,16 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenSaveFile, ::testing::ValuesIn(kBroken),
 TEST_F(RingTurnTest, AFailedSaveKeepsTheFileAndWritesTheValuesAtTheNextSave) {
     WriteRecord(Record(false, true, 40, 0, 0));
     LoadScene("TitleTessmoor");
-    // The save's temporary file cannot be made: the write fails before the file is touched.
-    fs::create_directories(SavePath() + ".tmp/x");
+    // The data folder is a file for a moment: the write fails before the file is touched.
+    const std::string folder = DataFolder::Get(), blocked = DataFolder::Join("blocked");
+    std::ofstream(blocked) << "not a folder";
+    DataFolder::Set(blocked);
     Gm()->hiScoreSimple = 55;
     EXPECT_FALSE(Gm()->Save());
+    DataFolder::Set(folder);
     EXPECT_EQ(ReadRecord()->hiScoreSimple, 40) << "the old record is intact";
     EXPECT_EQ(Gm()->hiScoreSimple, 55);
     EXPECT_TRUE(Logged("could not be written"));
-    fs::remove_all(SavePath() + ".tmp");
     EXPECT_TRUE(Gm()->Save());
     EXPECT_EQ(ReadRecord()->hiScoreSimple, 55);
 }

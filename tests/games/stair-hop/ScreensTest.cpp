@@ -292,7 +292,9 @@ TEST_F(Screens, ThePlayerWearsTheStoredSkinAndNoneForAnIndexPastTheIcons) {
         Load();
         auto m = player()->mask;
         EXPECT_EQ(m->object().ActiveSelf(), c.sprite != nullptr) << c.mask;
-        if (c.sprite) EXPECT_EQ(m->sprite->name, c.sprite);
+        if (c.sprite) {
+            EXPECT_EQ(m->sprite->name, c.sprite);
+        }
         App::Get().Reset();
         hub::Singleton<hub::GameData>::ResetLookupForTests();
     }
@@ -377,6 +379,12 @@ TEST_F(Screens, TheRatePromptComesAfterThirtyGameOversUntilAnswered) {
     Frames(1);
     EXPECT_EQ(Prefs::GetInt("NUMOFLEVELPLAYED"), -1);
     EXPECT_FALSE(prompt->ActiveSelf());
+    // A count at the int maximum shows the prompt rather than wrapping.
+    Prefs::SetInt("NUMOFLEVELPLAYED", 2147483647);
+    rate->CheckIfPromptRateDialogue();
+    Frames(1);
+    EXPECT_TRUE(prompt->ActiveSelf());
+    EXPECT_EQ(Prefs::GetInt("NUMOFLEVELPLAYED"), 2147483647);
 }
 
 TEST_F(Screens, ExitFromThePanelLeavesForTheHub) {
