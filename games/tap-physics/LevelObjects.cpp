@@ -87,8 +87,8 @@ void Force::DoingAll() {
 }
 
 void Force::EngineUpdate() {
-    // Spinning in place follows the frames, but stands still while the game is paused.
-    if (RotationAdd && Time::TimeScale() > 0) transform().Rotate(RotationSpeed, Space::Self);
+    // Spinning in place counts frames, not time.
+    if (RotationAdd) transform().Rotate(RotationSpeed, Space::Self);
     if (TakeAdd && !end && Cam && Cam->transform().Position().z > TakeEndPosition) {
         TakeAdd = false;
         end = true;

@@ -47,6 +47,8 @@ GOLD = "#ffb627"
 GREEN = "#2ed573"
 DIM = "#0b1426"
 L_UI = 5
+# The tables' cards (reference pixels).
+CARDS = {"PauseCard": (820, 640), "EndCard": (820, 900), "MissedCard": (820, 820)}
 
 # ---------------------------------------------------------------- helpers
 
@@ -178,10 +180,11 @@ def resources():
           {"size": 128, "pixelsPerUnit": 100, "shapes": [{"type": "box", "size": [126, 126], "radius": 60}]})
     write(os.path.join(RESOURCES, "UI", "Round.sprite"),
           {"texture": "Sprites/Round", "border": [62, 62, 62, 62], "pixelsPerUnit": 100})
-    write(os.path.join(RESOURCES, "Sprites", "Card.shape"),
-          {"size": 128, "pixelsPerUnit": 100, "shapes": [{"type": "box", "size": [126, 126], "radius": 44}]})
-    write(os.path.join(RESOURCES, "UI", "Card.sprite"),
-          {"texture": "Sprites/Card", "border": [50, 50, 50, 50], "pixelsPerUnit": 100})
+    # The cards of the pause, end and missed tables: a filled image is drawn whole, not
+    # sliced, so each card has a picture of its own size.
+    for name, (w, h) in CARDS.items():
+        write(os.path.join(RESOURCES, "Sprites", name + ".shape"),
+              {"size": [w, h], "pixelsPerUnit": 100, "shapes": [{"type": "box", "size": [w - 4, h - 4], "radius": 48}]})
     # The pointer line of the tutorial: a bar ending in an arrow head.
     write(os.path.join(RESOURCES, "Sprites", "Pointer.shape"),
           {"size": [64, 256], "pixelsPerUnit": 100,
@@ -211,7 +214,7 @@ def resources():
                        {"type": "icon", "name": "lock", "size": 52, "center": [80, 75], "color": "#ffffff"}]}
     write(os.path.join(RESOURCES, "UI", "Tiles.atlas"), {"padding": 2, "pixelsPerUnit": 100, "sprites": tiles})
     write(os.path.join(RESOURCES, "Sprites", "Spark.shape"),
-          {"size": 64, "shapes": [{"type": "circle", "radius": 30, "feather": 18}]})
+          {"size": 64, "shapes": [{"type": "circle", "radius": 18, "feather": 24}]})
     write(os.path.join(RESOURCES, "Sprites", "Shard.shape"),
           {"size": 64, "shapes": [{"type": "star", "radius": 30, "innerRadius": 10, "points": 4}]})
 
@@ -381,6 +384,8 @@ def camera_rig(travel):
     return obj("Main Camera", [
         comp("Camera", orthographic=False, fieldOfView=60, nearClipPlane=0.3, farClipPlane=140,
              backgroundColor=SKY),
+        # A taller screen widens the view, so the lane's edges stay in sight at every shape.
+        comp("CameraAdjust", width=1080, height=1920, startFOV=60),
         comp("AudioListener"),
         comp("Body3D", isKinematic=True, useGravity=False),
         comp("CamAnim", **travel),
@@ -480,8 +485,8 @@ def screens(level_index, scene, lessons=None):
     pause_table = obj("PauseTable", [stretch(), comp("CanvasGroup", alpha=0),
                                      comp("Animation", clip="Anim/PanelIn", playAutomatically=True, unscaled=True)], [
         obj("Dim", [stretch(), img(None, DIM + "99", raycast=True)], layer=L_UI),
-        ui("Card", (0, -190), (820, 640), (0.5, 1), pivot=(0.5, 1),
-           comps=[img("UI/Card", CARD, filled="Vertical", fill=0)], children=[
+        ui("Card", (0, -250), CARDS["PauseCard"], (0.5, 1), pivot=(0.5, 1),
+           comps=[img("Sprites/PauseCard", CARD, filled="Vertical", fill=0)], children=[
             label("Heading", "PAUSED", (0, 220), (760, 110), 80, INK),
             pill("Continue", "CONTINUE", (0, 60), (600, 150), GREEN,
                  [comp("PauseGame", **dict(pg_common, Continie=True, TableRT=pause_card,
@@ -500,7 +505,7 @@ def screens(level_index, scene, lessons=None):
     end_table = obj("EndTable", [stretch(), comp("CanvasGroup", alpha=0),
                                  comp("Animation", clip="Anim/PanelIn", playAutomatically=True)], [
         obj("Dim", [stretch(), img(None, DIM + "66", raycast=True)], layer=L_UI),
-        ui("Card", (0, 0), (820, 900), comps=[img("UI/Card", "#ffffff00", filled="Vertical", fill=0)], children=[
+        ui("Card", (0, 0), CARDS["EndCard"], comps=[img("Sprites/EndCard", "#ffffff00", filled="Vertical", fill=0)], children=[
             label("Heading", "GATE OPEN!", (0, 320), (760, 120), 92, INK),
             label("Level", "LEVEL %d  ·  %s" % (level_index + 1, LEVEL_TITLES[level_index]), (0, 210), (760, 70),
                   40, MUTED, bold=False),
@@ -517,7 +522,7 @@ def screens(level_index, scene, lessons=None):
     missed_table = obj("MissedTable", [stretch(), comp("CanvasGroup", alpha=0),
                                        comp("Animation", clip="Anim/PanelIn", playAutomatically=True)], [
         obj("Dim", [stretch(), img(None, DIM + "66", raycast=True)], layer=L_UI),
-        ui("Card", (0, 0), (820, 820), comps=[img("UI/Card", "#ffffff00", filled="Vertical", fill=0)], children=[
+        ui("Card", (0, 0), CARDS["MissedCard"], comps=[img("Sprites/MissedCard", "#ffffff00", filled="Vertical", fill=0)], children=[
             label("Heading", "THE GATE HELD", (0, 280), (760, 120), 80, INK),
             label("Why", "Break the gold crystal before you reach the gate.", (0, 130), (700, 150), 44, MUTED,
                   bold=False, wrap=True),

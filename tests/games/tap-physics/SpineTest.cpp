@@ -135,20 +135,23 @@ TEST_F(TapPhysicsTest, TheWalletPaymentCannotOverflow) {
 // ---- the level list ----
 
 TEST_F(TapPhysicsTest, TheListStoresItsDefaultAndPaintsOpenAndLockedTiles) {
-    LoadScene("AssembleLevels", 5);
-    EXPECT_TRUE(Prefs::HasKey("AssembleL"));
-    EXPECT_EQ(Prefs::GetInt("AssembleL"), 0);
     auto sprite = [](int tile) { return Get<UiImage>("Canvas/Levels/Tile" + std::to_string(tile))->SpriteName(); };
-    EXPECT_EQ(sprite(1), "Open1");
-    EXPECT_EQ(sprite(2), "Locked2");
-    EXPECT_EQ(sprite(3), "Locked3");
-
-    Prefs::SetInt("AssembleL", 1);
-    LoadScene("AssembleLevels", 5);
-    EXPECT_EQ(Prefs::GetInt("AssembleL"), 1);
-    EXPECT_EQ(sprite(1), "Open1");
-    EXPECT_EQ(sprite(2), "Open2");
-    EXPECT_EQ(sprite(3), "Locked3");
+    struct Case {
+        int stored;  // -1: no key yet
+        const char *tile1, *tile2, *tile3;
+    };
+    for (Case c : {Case{-1, "Open1", "Locked2", "Locked3"}, Case{2, "Open1", "Open2", "Open3"},
+                   Case{1, "Open1", "Open2", "Locked3"}}) {
+        if (c.stored < 0) Prefs::DeleteKey("AssembleL");
+        else Prefs::SetInt("AssembleL", c.stored);
+        LoadScene("AssembleLevels", 5);
+        // With no key the list stores its own value (0) first.
+        EXPECT_TRUE(Prefs::HasKey("AssembleL"));
+        EXPECT_EQ(Prefs::GetInt("AssembleL"), c.stored < 0 ? 0 : c.stored);
+        EXPECT_EQ(sprite(1), c.tile1) << "stored " << c.stored;
+        EXPECT_EQ(sprite(2), c.tile2) << "stored " << c.stored;
+        EXPECT_EQ(sprite(3), c.tile3) << "stored " << c.stored;
+    }
 
     // A locked tile does nothing.
     Click("Canvas/Levels/Tile3");
