@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/World2D.h"
 

@@ -14,6 +14,7 @@
 #include "engine/core/Automation.h"
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/ServiceQueue.h"
 

@@ -1,6 +1,6 @@
 // Registration of the UI types, the frame-loop stages and the automation hooks.
 #include "engine/anim/AnimProperty.h"
-#include "engine/app/App.h"
+#include "engine/core/Systems.h"
 #include "engine/ui/UI.h"
 
 namespace engine::UI {
