@@ -39,7 +39,7 @@ void HandlerList::Invoke(const Arg& dynamicArg) {
         }
         const MethodInfo* m = c->Type().FindMethod(e.method);
         if (!m) {
-            Log::Error(c->Describe() + " has no method " + e.method);
+            Log::Error(c->LogName() + " has no method " + e.method);
             continue;
         }
         const Arg& a = e.dynamic ? dynamicArg : e.arg;

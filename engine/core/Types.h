@@ -301,13 +301,14 @@ const TypeInfo*& TypeSlot() {
 
 class TypeRegistry {
 public:
-    // Sets the owner (and its resource folder) for the registrations that follow.
-    struct OwnerScope {
+    // Sets the owner (and its resource folder) for the registrations that follow, until
+    // the returned scope ends: keep it (`auto scope = reg.Owner(...)`).
+    struct [[nodiscard]] OwnerScope {
         TypeRegistry* reg;
         int previous;
         ~OwnerScope() { reg->currentOwner_ = previous; }
     };
-    OwnerScope Owner(int owner, const std::string& folder = {});
+    [[nodiscard]] OwnerScope Owner(int owner, const std::string& folder = {});
 
     template <class T, class Base = Component>
     const TypeInfo& Add(const std::string& name) {

@@ -114,7 +114,7 @@ Color Material::Emission() const {
     return GetColor("_EmissionColor");
 }
 
-json Material::Describe() const {
+json Material::StateJson() const {
     json j;
     j["name"] = name;
     j["shader"] = shader;

@@ -54,7 +54,7 @@ void Renderer::EngineDisable() {
 }
 
 void Renderer::EngineDumpState(json& f) const {
-    if (const auto& m = CurrentMaterial()) f["materialState"] = m->Describe();
+    if (const auto& m = CurrentMaterial()) f["materialState"] = m->StateJson();
     f["visible"] = visible_;
 }
 
