@@ -1,7 +1,7 @@
 // The JSON report of a run and the scene snapshots in it.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Object;

@@ -77,7 +77,8 @@ void UIController::EngineStart() {
     if (doAnimInAtStart) DOAnimIN();
 }
 
-void UIController::EngineDumpState(json& fields) const {
+void UIController::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["isSelf"] = self.Get() == this;
     fields["topDone"] = topDone_;
     fields["sideDone"] = sideDone_;

@@ -6,6 +6,8 @@
 #include <map>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -1,5 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Ribbon.h"
 

@@ -1,4 +1,6 @@
 // The desktop stand-in of the video advert service.
+
+#include <nlohmann/json.hpp>
 #include "engine/services/Ads.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The desktop implementations: share, links, leaderboard stand-in, phone bridge stand-in,
+
+#include <nlohmann/json.hpp>
 // device facts, quit, and the script commands that drive the stand-ins.
 #include "engine/services/Services.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Widgets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Canvas.h"
 
 namespace engine {
