@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/Options.h"
@@ -239,8 +240,32 @@ public:
                 if (HasRecordedEvent(c.subject, c.hasValue ? c.value : std::string())) return true;
                 seen = "no such event";
                 return false;
+            case Condition::Setting: return EvaluateSetting(c, seen);
         }
         return false;
+    }
+
+    // `setting NAME OP VALUE` over the report's settings (the parser checked that the
+    // operator and value fit the setting's kind).
+    bool EvaluateSetting(const Condition& c, std::string& seen) {
+        json v = SettingJson(c.subject);
+        seen = "setting " + c.subject + " = " + v.dump();
+        if (v.is_string()) return CompareText(v.get<std::string>(), c.op, c.value);
+        if (v.is_boolean() && (c.value == "true" || c.value == "false"))
+            return (v.get<bool>() == (c.value == "true")) == (c.op == "==");
+        double now = v.is_boolean() ? (v.get<bool>() ? 1.0 : 0.0) : v.get<double>();
+        return CompareNum(now, c.op, std::strtod(c.value.c_str(), nullptr));
+    }
+
+    // The screen point of a `click` or `press` target, or a failure of the command.
+    std::optional<Vec2> TargetPoint(const Command& c) {
+        Ref<Object> o = Resolve(c.words[0], false);
+        if (!o) return Fail(c, "no active target " + c.words[0]), std::nullopt;
+        auto p = Automation::ScreenPointOf(*o);
+        if (!p) return Fail(c, PathOf(o.Get()) + " has no screen position"), std::nullopt;
+        if (p->x < 0 || p->y < 0 || p->x > Screen::Width() || p->y > Screen::Height())
+            return Fail(c, PathOf(o.Get()) + " is off screen"), std::nullopt;
+        return p;
     }
 
     // An object by path, "~SUBSTRING" (first active whose path contains it) or "@Type.Method".
@@ -320,10 +345,13 @@ public:
             case CmdKind::Wait: return Frames((long long)std::ceil(n[0] / Dt() - 1e-6));
             case CmdKind::Frames: return Frames((long long)n[0]);
             case CmdKind::Tap: return Tap(Pixel(n[0], n[1]));
-            case CmdKind::Press:
-                Input::QueuePointerMove(Pixel(n[0], n[1]));
-                Input::QueuePointerDown(Pixel(n[0], n[1]));
+            case CmdKind::Press: {
+                std::optional<Vec2> p = c.words.empty() ? std::optional<Vec2>(Pixel(n[0], n[1])) : TargetPoint(c);
+                if (!p) return false;
+                Input::QueuePointerMove(*p);
+                Input::QueuePointerDown(*p);
                 return Frame();
+            }
             case CmdKind::Move: Input::QueuePointerMove(Pixel(n[0], n[1])); return Frame();
             case CmdKind::Release: Input::QueuePointerUp(); return Frame();
             case CmdKind::Drag: return Drag(Pixel(n[0], n[1]), Pixel(n[2], n[3]), n[4]);
@@ -332,13 +360,8 @@ public:
             case CmdKind::KeyDown: Input::QueueKey(KeyFromName(c.words[0]), true); return Frame();
             case CmdKind::KeyUp: Input::QueueKey(KeyFromName(c.words[0]), false); return Frame();
             case CmdKind::Click: {
-                Ref<Object> o = Resolve(c.words[0], false);
-                if (!o) return Fail(c, "no active target " + c.words[0]);
-                auto p = Automation::ScreenPointOf(*o);
-                if (!p) return Fail(c, PathOf(o.Get()) + " has no screen position");
-                if (p->x < 0 || p->y < 0 || p->x > Screen::Width() || p->y > Screen::Height())
-                    return Fail(c, PathOf(o.Get()) + " is off screen");
-                return Tap(*p);
+                std::optional<Vec2> p = TargetPoint(c);
+                return p && Tap(*p);
             }
             case CmdKind::Tilt: Input::SetAcceleration({float(n[0]), float(n[1]), float(n[2])}); return true;
             case CmdKind::Focus: App::Get().SetPaused(c.words[0] == "lost"); return true;
@@ -387,6 +410,12 @@ public:
             }
             case CmdKind::Monkey: return Monkey(n[0]);
             case CmdKind::Dump: snapshots.push_back(SnapshotJson()); return true;
+            case CmdKind::Platform: {  // before the first frame (the parser sees to it), as --platform
+                PlatformKind kind = PlatformKind::Desktop;
+                Platform::ParseKind(c.words[0], kind);
+                Platform::SetKind(kind);
+                return true;
+            }
         }
         return true;
     }
@@ -434,6 +463,18 @@ int Validate() {
         for (Object* o : r.roots) World::Get().DestroyNow(*o);
     }
     World::Get().CollectGarbage();
+    // Each game's descriptor names the first scene of its folder, which the hub's button opens.
+    for (const GameInfo* g : Types().Games()) {
+        if (!*g->firstScene) continue;
+        fs::path index = fs::path(Assets::DataDir()) / "scenes" / g->folder / "index.json";
+        if (!fs::exists(index)) continue;  // not built yet: the hub hides its button
+        auto file = SceneFiles::SceneFile(g->firstScene);
+        if (!file || SceneFiles::OwnerOfFile(*file) != g->owner) {
+            Log::Error(std::string(g->folder) + ": the first scene \"" + g->firstScene + "\" is not listed in " +
+                       index.string());
+            ++errors;
+        }
+    }
     std::cerr << "validate: " << SceneFiles::AllSceneNames().size() << " scenes, "
               << SceneFiles::AllTemplateFiles().size() << " templates, " << errors << " errors\n";
     return errors == 0 ? kExitOk : kExitEngine;

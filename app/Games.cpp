@@ -3,25 +3,38 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
+#include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
+#include "games/wall-jump/WallJumpTypes.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
 
 namespace arcade {
 
+// The one list of subsystems, in subsystem order: a new game adds its descriptor here.
+const std::vector<const engine::GameInfo*>& Subsystems() {
+    static const std::vector<const engine::GameInfo*> list{
+        &hub::kGame,
+        &shared::kGame,
+        &framework::kGame,
+        &Ostrevane::kGame,
+        &Torvanel::Plimsor::kGame,
+        &Kestrune::kGame,
+        &Pardavel::kGame,
+        &ring_shooter::kGame,
+        &Torvanel::Pelligrin::kGame,
+        &Torvanel::Farrowen::kGame,
+        &Torvanel::Vessiko::kGame,
+    };
+    return list;
+}
+
 void RegisterGames(engine::TypeRegistry& registry) {
-    // One line per subsystem, in subsystem order.
-    hub::RegisterHubTypes(registry);
-    shared::RegisterSharedTypes(registry);
-    framework::RegisterFrameworkTypes(registry);
-    Ostrevane::RegisterTurningPathTypes(registry);
-    Torvanel::Plimsor::RegisterStairHopTypes(registry);
-    Kestrune::RegisterPieceRemovalTypes(registry);
-    Pardavel::RegisterBlockBuilderTypes(registry);
-    ring_shooter::RegisterRingShooterTypes(registry);
+    for (const engine::GameInfo* g : Subsystems()) registry.Register(*g);
 }
 
 }  // namespace arcade

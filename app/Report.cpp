@@ -72,4 +72,29 @@ json LogJson() {
     return out;
 }
 
+json SettingJson(const std::string& name) {
+    json v = SettingsToJson();
+    size_t from = 0;
+    while (from <= name.size()) {
+        size_t dot = name.find('.', from);
+        std::string part = name.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        if (v.is_object()) {
+            if (part.empty() || !v.contains(part)) return nullptr;
+            v = json(v[part]);
+        } else if (v.is_array()) {
+            static const std::string letters[] = {"xr", "yg", "zb", "wa"};
+            size_t i = 0;
+            while (i < 4 && (part.size() != 1 || letters[i].find(part[0]) == std::string::npos)) ++i;
+            if (i >= v.size()) return nullptr;
+            v = json(v[i]);
+        } else {
+            return nullptr;
+        }
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+    }
+    if (v.is_object() || v.is_array()) return nullptr;
+    return v;
+}
+
 }  // namespace arcade

@@ -1,9 +1,14 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "app/Report.h"
+#include "engine/core/Platform.h"
 #include "engine/input/Input.h"
 
 namespace arcade {
@@ -159,6 +164,32 @@ static bool ParseCondition(const std::vector<std::string>& w, const std::vector<
         next = from + 2;
         return true;
     }
+    if (k == "setting") {
+        if (!need(4)) return false;
+        c.kind = Condition::Setting;
+        c.subject = w[from + 1];
+        c.op = w[from + 2];
+        c.value = w[from + 3];
+        c.valueQuoted = q[from + 3];
+        c.hasValue = true;
+        nlohmann::json now = SettingJson(c.subject);
+        if (now.is_null()) {
+            why = "no setting " + c.subject + " (names as in the report: timeScale, gravity2d.y, fog.end ...)";
+            return false;
+        }
+        double d;
+        bool number = !c.valueQuoted && Num(c.value, d);
+        bool truth = !c.valueQuoted && (c.value == "true" || c.value == "false");
+        bool fits = now.is_string()    ? c.op == "==" || c.op == "!=" || c.op == "contains"
+                    : now.is_boolean() ? (truth || number) && (c.op == "==" || c.op == "!=")
+                                       : number && IsNumOp(c.op);
+        if (!fits) {
+            why = "operator " + c.op + " and the value " + c.value + " do not fit the setting " + c.subject;
+            return false;
+        }
+        next = from + 4;
+        return true;
+    }
     if (k == "event") {
         if (!need(2)) return false;
         c.kind = Condition::Event;
@@ -173,6 +204,14 @@ static bool ParseCondition(const std::vector<std::string>& w, const std::vector<
     }
     why = "unknown condition \"" + k + "\"";
     return false;
+}
+
+// The one target word of `click` and `press`.
+static bool Target(const std::vector<std::string>& w, Command& c, std::string& why) {
+    if (w[1].size() > 1 && w[1][0] == '@' && w[1].find('.') == std::string::npos)
+        return why = w[0] + " @Type.Method needs a type and a method", false;
+    c.words.push_back(w[1]);
+    return true;
 }
 
 static bool ParseLine(const std::vector<std::string>& w, const std::vector<bool>& q, Command& c, std::string& why) {
@@ -213,6 +252,18 @@ static bool ParseLine(const std::vector<std::string>& w, const std::vector<bool>
         if (c.nums[0] < 0 || c.nums[0] != std::floor(c.nums[0])) return why = "frames needs a whole count", false;
         return true;
     }
+    if (v == "press" && argc == 1) {  // press TARGET: held at an object's screen centre
+        c.kind = CmdKind::Press;
+        return Target(w, c, why);
+    }
+    if (v == "platform") {
+        c.kind = CmdKind::Platform;
+        engine::PlatformKind kind;
+        if (argc != 1 || !engine::Platform::ParseKind(w[1], kind))
+            return why = "platform takes desktop, android or iphone", false;
+        c.words.push_back(w[1]);
+        return true;
+    }
     if (v == "tap" || v == "press" || v == "move") {
         c.kind = v == "tap" ? CmdKind::Tap : v == "press" ? CmdKind::Press : CmdKind::Move;
         return nums(2) && fractions(0, 2);
@@ -243,10 +294,7 @@ static bool ParseLine(const std::vector<std::string>& w, const std::vector<bool>
     if (v == "click") {
         c.kind = CmdKind::Click;
         if (argc != 1) return why = "click takes one target", false;
-        if (w[1].size() > 1 && w[1][0] == '@' && w[1].find('.') == std::string::npos)
-            return why = "click @Type.Method needs a type and a method", false;
-        c.words.push_back(w[1]);
-        return true;
+        return Target(w, c, why);
     }
     if (v == "tilt") {
         c.kind = CmdKind::Tilt;
@@ -341,6 +389,11 @@ bool ParseScript(const std::string& text, std::vector<Command>& out, std::string
         std::string why;
         if (!ParseLine(w, q, c, why)) {
             error = "line " + std::to_string(number) + ": " + why + ": " + line;
+            return false;
+        }
+        if (c.kind == CmdKind::Platform &&
+            std::any_of(out.begin(), out.end(), [](const Command& e) { return Advances(e.kind); })) {
+            error = "line " + std::to_string(number) + ": platform must come before the first frame: " + line;
             return false;
         }
         out.push_back(std::move(c));

@@ -9,12 +9,12 @@ namespace arcade {
 
 enum class CmdKind {
     Wait, Frames, Tap, Press, Move, Release, Drag, Swipe, Key, KeyDown, KeyUp, Click,
-    Tilt, Focus, Service, Ad, PrefSet, Until, Expect, Monkey, Dump
+    Tilt, Focus, Service, Ad, PrefSet, Until, Expect, Monkey, Dump, Platform
 };
 
 struct Condition {
-    enum Kind { Scene, Pref, PrefExists, Active, Inactive, Text, Log, Event } kind = Scene;
-    std::string subject;  // scene name, key, path, log text or event kind
+    enum Kind { Scene, Pref, PrefExists, Active, Inactive, Text, Log, Event, Setting } kind = Scene;
+    std::string subject;  // scene name, key, path, log text, event kind or setting name
     std::string op;       // == != < <= > >= contains
     std::string value;
     bool valueQuoted = false;
@@ -26,7 +26,7 @@ struct Command {
     std::string text;  // the line as written
     CmdKind kind = CmdKind::Wait;
     std::vector<double> nums;
-    std::vector<std::string> words;  // keys, targets, service arguments ...
+    std::vector<std::string> words;  // keys, targets (also press TARGET), service arguments ...
     Condition cond;
     double timeout = 30.0;
 };

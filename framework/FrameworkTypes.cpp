@@ -23,7 +23,6 @@
 namespace framework {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& reg) {
-    auto scope = reg.Owner(kOwner, "framework");
     reg.Add<Ostrevane::UpdateController>("Ostrevane.UpdateController");
     reg.Add<Ostrevane::AudioController>("Ostrevane.AudioController");
     reg.Add<Ostrevane::ScenePassageController>("Ostrevane.ScenePassageController");

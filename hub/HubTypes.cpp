@@ -12,7 +12,6 @@
 namespace hub {
 
 void RegisterHubTypes(engine::TypeRegistry& reg) {
-    auto scope = reg.Owner(kOwner, "hub");
     reg.Add<GameData>("GameData");
     reg.Add<MobileAdsManager>("MobileAdsManager");
     reg.Add<ExitScene>("ExitScene");

@@ -1,11 +1,10 @@
-// Registers the hub's component types (owner 1, resources in data/resources/hub).
+// Registers the hub's component types (resources in data/resources/hub).
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/GameInfo.h"
 
 namespace hub {
-constexpr int kOwner = 1;
 void RegisterHubTypes(engine::TypeRegistry& registry);
+inline constexpr engine::GameInfo kGame{1, "hub", "", "Hub", RegisterHubTypes};
+constexpr int kOwner = kGame.owner;
 }  // namespace hub

@@ -1,5 +1,6 @@
 #include "hub/MenuButtonState.h"
 
+#include "engine/core/Types.h"
 #include "engine/prefs/Prefs.h"
 #include "hub/CommonData.h"
 #include "hub/GameData.h"
@@ -25,7 +26,16 @@ void MenuButtonState::Describe(TypeBuilder<MenuButtonState>& t) {
 bool MenuButtonState::HasScene() const { return !GameSaveName.empty() && Scenes::IndexOf(GameSaveName) >= 0; }
 
 void MenuButtonState::EngineCreate() {
-    if (!HasScene()) object().SetActive(false);
+    if (!HasScene()) {
+        object().SetActive(false);
+        return;
+    }
+    // The tile shows the game's own name, from its descriptor.
+    for (const GameInfo* g : Types().Games()) {
+        if (GameSaveName != g->firstScene || !*g->name) continue;
+        if (Ref<Object> label = object().FindChild("Name"))
+            if (auto text = label->GetComponent<WidgetLabel>()) text->SetText(g->name);
+    }
 }
 
 void MenuButtonState::SetButtonState() {

@@ -7,7 +7,6 @@
 namespace shared {
 
 void RegisterSharedTypes(engine::TypeRegistry& reg) {
-    auto scope = reg.Owner(kOwner, "shared");
     reg.Add<ObjectPool>("ObjectPool");
     reg.Add<Torvanel::UI::UIController>("Torvanel.UI.UIController");
     reg.Add<Torvanel::UI::ButtonLike>("Torvanel.UI.ButtonLike");

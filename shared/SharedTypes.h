@@ -1,11 +1,10 @@
-// Registers the shared components' types (owner 2, resources in data/resources/shared).
+// Registers the shared components' types (resources in data/resources/shared).
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/GameInfo.h"
 
 namespace shared {
-constexpr int kOwner = 2;
 void RegisterSharedTypes(engine::TypeRegistry& registry);
+inline constexpr engine::GameInfo kGame{2, "shared", "", "Shared game components", RegisterSharedTypes};
+constexpr int kOwner = kGame.owner;
 }  // namespace shared

@@ -13,9 +13,13 @@
 //               {"time": 0.5, "function": "OnCounterAnimationDone", "arg": 2}]}
 //
 // "path" is relative to the animated object ("" is the object itself, "A/B" a
-// descendant); keys are as in AnimationCurve.h. An event calls the method on every
-// component of the animated object that registered it (an int, float, string or bool
-// "arg" is passed when given), when the playhead reaches its time.
+// descendant); keys are as in AnimationCurve.h. Properties: "position", "rotation",
+// "scale" (local; .x .y .z), "active", a component's "enabled"; "color" (.r .g .b .a) of
+// Image, Text, SpriteRenderer, TextMesh and MeshRenderer (its own material's tint);
+// Image "fillAmount"; CanvasGroup "alpha"; RectTransform "anchoredPosition", "sizeDelta"
+// (.x .y). An event calls the method on every component of the animated object that
+// registered it (an int, float, string or bool "arg" is passed when given), when the
+// playhead reaches its time.
 #pragma once
 
 #include <memory>

@@ -303,6 +303,25 @@ struct Builder {
 
 }  // namespace
 
+int OwnerOfFile(const std::string& file) {
+    fs::path rel = fs::path(file).lexically_normal().lexically_relative(fs::path(Assets::DataDir()).lexically_normal());
+    auto it = rel.begin();
+    if (it == rel.end() || (*it != "scenes" && *it != "templates")) return -1;
+    if (++it == rel.end()) return -1;
+    fs::path folder = *it;
+    if (++it == rel.end()) return -1;  // a file directly under scenes/ or templates/
+    return Types().OwnerOfFolder(folder.string());
+}
+
+// A file's subsystem: its folder's, when the folder belongs to one; else the file's own
+// "owner"; else the fallback.
+static int ResolveOwner(const json& doc, const std::string& file, int fallback) {
+    int folderOwner = OwnerOfFile(file);
+    if (folderOwner >= 0) return folderOwner;
+    auto it = doc.find("owner");
+    return it != doc.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
 BuildResult Build(const json& doc, const std::string& file, bool asTemplate, int defaultOwner) {
     BuildResult r;
     Builder b;
@@ -315,8 +334,16 @@ BuildResult Build(const json& doc, const std::string& file, bool asTemplate, int
         r.ok = false;
         return r;
     }
-    r.owner = doc.value("owner", defaultOwner);
+    r.owner = ResolveOwner(doc, file, defaultOwner);
     b.ctx.owner = r.owner;
+    if (auto it = doc.find("owner"); it != doc.end()) {
+        // The folder names the subsystem; a file may still say it, but must agree.
+        if (!it->is_number_integer())
+            b.ctx.Error("\"owner\" must be a whole number");
+        else if (it->get<int>() != r.owner)
+            b.ctx.Error("\"owner\" " + std::to_string(it->get<int>()) + " disagrees with its folder, which belongs to subsystem " +
+                        std::to_string(r.owner));
+    }
     if (doc.contains("render")) r.render = std::make_shared<const json>(doc["render"]);
     if (asTemplate) {
         const json& root = doc.contains("root") ? doc["root"] : doc;
@@ -501,7 +528,7 @@ bool LoadNow(const std::string& name, std::string& error) {
         error = file + ": not a valid scene file";
         return false;
     }
-    int owner = doc.value("owner", 0);
+    int owner = SceneFiles::ResolveOwner(doc, file, 0);
     int previousOwner = s.activeOwner;
     Assets::SetCurrentOwner(owner);
     auto built = SceneFiles::Build(doc, file, false, 0);

@@ -8,7 +8,7 @@
 //   Scenes::Load(Scenes::ActiveIndex());   // reload
 //
 // Scene file (JSON):
-//   {"name": "MainMenu", "owner": 1,
+//   {"name": "MainMenu",
 //    "render": {"fog": {...}, "ambient": {...}},
 //    "objects": [{"name": "Canvas", "tag": "Untagged", "layer": 5, "active": true,
 //                 "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
@@ -68,6 +68,11 @@ struct BuildResult {
     bool ok = true;  // false on a parse failure (the errors say why)
 };
 
+// The subsystem whose folder holds a file under data/scenes/<folder>/ or
+// data/templates/<folder>/ (registered with its GameInfo); -1 for any other file. A
+// scene or template takes its subsystem from its folder; a file outside the subsystem
+// folders (test data) may name it with "owner".
+int OwnerOfFile(const std::string& file);
 // Parses a scene or template file and builds its objects detached (no hooks run).
 BuildResult BuildFile(const std::string& file, bool asTemplate, int ownerForTemplates = -1);
 // Builds from already parsed JSON.

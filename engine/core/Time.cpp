@@ -108,9 +108,15 @@ bool InPhysicsStep() { return C().inPhysics; }
 float TimeScale() { return Settings().timeScale; }
 void SetTimeScale(float scale) { Settings().timeScale = std::max(0.0f, scale); }
 float FixedDeltaTime() { return Settings().fixedStep; }
-void SetFixedDeltaTime(float step) { Settings().fixedStep = std::max(0.0001f, step); }
+// The longest frame never falls below the fixed step, so that a physics step always
+// fits in one frame.
+void SetFixedDeltaTime(float step) {
+    auto& s = Settings();
+    s.fixedStep = std::max(0.0001f, step);
+    s.longestFrame = std::max(s.longestFrame, s.fixedStep);
+}
 float MaximumDeltaTime() { return Settings().longestFrame; }
-void SetMaximumDeltaTime(float longest) { Settings().longestFrame = std::max(0.0001f, longest); }
+void SetMaximumDeltaTime(float longest) { Settings().longestFrame = std::max(Settings().fixedStep, longest); }
 int TargetFrameRate() { return Settings().targetFrameRate; }
 void SetTargetFrameRate(int fps) { Settings().targetFrameRate = fps; }
 }  // namespace Time

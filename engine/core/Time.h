@@ -77,9 +77,9 @@ bool InPhysicsStep();
 float TimeScale();
 void SetTimeScale(float scale);  // clamped to >= 0
 float FixedDeltaTime();
-void SetFixedDeltaTime(float step);
+void SetFixedDeltaTime(float step);  // >= 0.0001 s; raises the longest frame to it when below
 float MaximumDeltaTime();
-void SetMaximumDeltaTime(float longest);
+void SetMaximumDeltaTime(float longest);  // never below the fixed step
 int TargetFrameRate();
 void SetTargetFrameRate(int fps);
 }  // namespace Time

@@ -95,6 +95,24 @@ TypeRegistry::OwnerScope TypeRegistry::Owner(int owner, const std::string& folde
     return s;
 }
 
+void TypeRegistry::Register(const GameInfo& game) {
+    for (const GameInfo* g : games_) {
+        if (g == &game) return;
+        if (g->owner == game.owner || std::string(g->folder) == game.folder)
+            throw std::logic_error(std::string("subsystem ") + game.folder + " (" + std::to_string(game.owner) +
+                                   ") clashes with " + g->folder + " (" + std::to_string(g->owner) + ")");
+    }
+    games_.push_back(&game);
+    auto scope = Owner(game.owner, game.folder);
+    if (game.registerTypes) game.registerTypes(*this);
+}
+
+int TypeRegistry::OwnerOfFolder(const std::string& folder) const {
+    for (auto& [o, f] : folders_)
+        if (f == folder) return o;
+    return -1;
+}
+
 const TypeInfo& TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
     auto key = std::make_pair(info->owner, info->name);
     if (byName_.count(key)) throw std::logic_error("component type registered twice: " + info->name);

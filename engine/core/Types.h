@@ -8,9 +8,9 @@
 // resolves type names in its own subsystem first, then in the common ones.
 //
 //   void RegisterMyGame(engine::TypeRegistry& reg) {
-//       auto scope = reg.Owner(5, "stair-hop");
 //       reg.Add<GameManager>("Torvanel.Plimsor.GameManager");
 //   }
+//   Types().Register(kGame);   // kGame: the subsystem's GameInfo (engine/core/GameInfo.h)
 #pragma once
 
 #include <functional>
@@ -25,6 +25,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameInfo.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
@@ -335,6 +336,12 @@ public:
         ~OwnerScope() { reg->currentOwner_ = previous; }
     };
     [[nodiscard]] OwnerScope Owner(int owner, const std::string& folder = {});
+    // Registers a subsystem from its descriptor: its types under its owner and folder.
+    // A second call for the same descriptor does nothing; another descriptor with the
+    // same owner or folder is a programming error (throws).
+    void Register(const GameInfo& game);
+    // The registered descriptors, in registration order.
+    const std::vector<const GameInfo*>& Games() const { return games_; }
 
     template <class T, class Base = Component>
     const TypeInfo& Add(const std::string& name) {
@@ -366,6 +373,8 @@ public:
     std::vector<const TypeInfo*> All() const;
     const std::string& OwnerFolder(int owner) const;
     std::vector<int> Owners() const;
+    // The owner whose resource folder this is; -1 when none.
+    int OwnerOfFolder(const std::string& folder) const;
 
 private:
     const TypeInfo& Insert(std::unique_ptr<TypeInfo> info);
@@ -373,6 +382,7 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::pair<int, std::string>, const TypeInfo*> byName_;
     std::map<int, std::string> folders_;
+    std::vector<const GameInfo*> games_;
 };
 
 TypeRegistry& Types();

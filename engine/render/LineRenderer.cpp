@@ -14,6 +14,12 @@ void BuildRibbon(const std::vector<RibbonPoint>& pts, bool loop, bool ortho, con
                  std::vector<Vertex2D>& out) {
     const size_t n = pts.size();
     if (n < 2) return;
+    // A strip whose last point repeats its first is a closed loop: mitred at the seam too.
+    if (!loop && n > 3 && glm::distance(pts.front().position, pts.back().position) < 1e-5f) {
+        std::vector<RibbonPoint> closed(pts.begin(), pts.end() - 1);
+        BuildRibbon(closed, true, ortho, camPos, viewDir, out);
+        return;
+    }
     auto side = [&](const Vec3& a, const Vec3& b) {
         Vec3 t = b - a;
         Vec3 view = ortho ? viewDir : (a + b) * 0.5f - camPos;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/anim/AnimProperty.h"
 #include "engine/app/App.h"
 #include "engine/core/Automation.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,34 @@ void RegisterLoaders() {
     RegisterMeshLoader();
 }
 
+// What animation clips can change on renderers: "color" (r, g, b, a) of sprites, 3D texts
+// and meshes. A mesh's colour is the tint of its own material ("_Color", or "_TintColor"
+// for particle shaders, as stored), cloned from the shared one at the first write.
+void AddAnimProperties() {
+    auto toVec = [](const Color& c) { return c.ToVec4(); };
+    auto toColor = [](const Vec4& v) { return Color{v.x, v.y, v.z, v.w}; };
+    AnimProperties::AddVector<SpriteRenderer>(
+        "color", "rgba", [=](SpriteRenderer& r) { return toVec(r.color); },
+        [=](SpriteRenderer& r, const Vec4& v) { r.color = toColor(v); });
+    AnimProperties::AddVector<TextMesh>(
+        "color", "rgba", [=](TextMesh& t) { return toVec(t.color); },
+        [=](TextMesh& t, const Vec4& v) { t.color = toColor(v); });
+    auto tintName = [](const Material& m) -> const char* {
+        return m.HasProperty("_Color") ? "_Color" : m.HasProperty("_TintColor") ? "_TintColor" : nullptr;
+    };
+    AnimProperties::AddVector<MeshRenderer>(
+        "color", "rgba",
+        [=](MeshRenderer& r) {
+            const Material* m = r.CurrentMaterial().get();
+            const char* name = m ? tintName(*m) : nullptr;
+            return toVec(name ? m->GetColor(name) : Color::White());
+        },
+        [=](MeshRenderer& r, const Vec4& v) {
+            if (!r.CurrentMaterial()) return;
+            if (const char* name = tintName(*r.CurrentMaterial())) r.material()->SetColor(name, toColor(v));
+        });
+}
+
 // The screen point of an object's renderer bounds centre through the main camera.
 std::optional<Vec2> RendererScreenPoint(const Object& o) {
     Ref<Renderer> r = o.GetComponent<Renderer>();
@@ -69,6 +98,7 @@ bool Install(const Options& o, std::string* error) {
     s.headless = o.headless;
     RegisterTypes();
     RegisterLoaders();
+    AddAnimProperties();
     if (!o.generatedDir.empty()) Fonts::AddSearchDir(o.generatedDir + "/fonts");
 
     if (!o.headless) {

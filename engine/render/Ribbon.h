@@ -13,7 +13,8 @@ struct RibbonPoint {
     Color color;
 };
 
-// Two triangles per segment; joints are mitred (limited, so sharp turns stay short).
+// Two triangles per segment; joints are mitred (limited, so sharp turns stay short). A strip
+// whose last point repeats its first is drawn as a closed loop, mitred at that joint too.
 // `viewDir` is used when `orthographic`, else the direction from `cameraPos`.
 void BuildRibbon(const std::vector<RibbonPoint>& pts, bool loop, bool orthographic, const Vec3& cameraPos,
                  const Vec3& viewDir, std::vector<Vertex2D>& out);

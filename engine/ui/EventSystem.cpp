@@ -32,9 +32,15 @@ PointerState& P() {
 }
 
 template <class H>
+bool Accepts(const Component& c) {
+    auto* f = dynamic_cast<const PointerEventFilter*>(&c);
+    return !f || f->EngineTakes(typeid(H));
+}
+
+template <class H>
 bool HasHandler(const Object& o) {
     for (const auto& c : o.Components())
-        if (!c->BeingDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (!c->BeingDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get()) && Accepts<H>(*c)) return true;
     return false;
 }
 

@@ -22,6 +22,8 @@
 // Hook names start with "Engine" like every engine hook.
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/core/Core.h"
 
 namespace engine {
@@ -82,6 +84,16 @@ public:
     virtual void EngineBeginDrag(const PointerEventData& e) { (void)e; }
     virtual void EngineDrag(const PointerEventData& e) = 0;
     virtual void EngineEndDrag(const PointerEventData& e) { (void)e; }
+};
+
+// Implemented by a component that carries many handler interfaces but takes only some
+// kinds of event at a time (EventTrigger: the kinds it has handlers for). For the other
+// kinds the event goes on upward as if the component had no such handler.
+class PointerEventFilter {
+public:
+    virtual ~PointerEventFilter() = default;
+    // `handlerKind` is the interface's type: typeid(PointerDownHandler) and so on.
+    virtual bool EngineTakes(const std::type_info& handlerKind) const = 0;
 };
 
 }  // namespace engine

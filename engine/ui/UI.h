@@ -1,7 +1,7 @@
 // Front door of the canvas UI and the widget toolkit.
 //
 //   Canvas (overlay, camera or world) > RectTransform tree > UiImage, Text, Button, Slider,
-//   CanvasGroup, layout groups, ContentSizeFitter, LayoutElement, ScrollRect, masks;
+//   CanvasGroup, EventTrigger, layout groups, ContentSizeFitter, LayoutElement, ScrollRect, masks;
 //   WidgetSprite, WidgetButton, WidgetLabel for sprite-atlas menus.
 //
 //   auto b = FindObjectByPath("Canvas/Play")->GetComponent<Button>();
@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"

@@ -19,6 +19,7 @@ static void RegisterTypes() {
     reg.Add<Button, Selectable>("Button");
     reg.Add<Slider, Selectable>("Slider");
     reg.Add<EventSystem>("EventSystem");
+    reg.Add<EventTrigger>("EventTrigger");
     reg.Add<RectMask2D>("RectMask2D");
     reg.Add<Mask>("Mask");
     reg.Add<LayoutElement>("LayoutElement");
@@ -41,7 +42,8 @@ static void InstallAutomation() {
         if (!rt || !o.GetComponentInParent<Canvas>()) return std::nullopt;
         return UiWorldToScreen(o, rt->WorldCenter());
     });
-    // `click @Type.Method`: an active, interactable button whose click calls it.
+    // `click @Type.Method`: an active, interactable button whose click calls it, or an
+    // event trigger whose down, up or click handlers call it.
     Automation::AddButtonMatcher([](const Object& o, const std::string& type, const std::string& method) {
         if (!o.ActiveInHierarchy()) return false;
         for (const auto& c : o.Components()) {
@@ -49,13 +51,15 @@ static void InstallAutomation() {
                 return true;
             if (auto* w = dynamic_cast<WidgetButton*>(c.get()); w && w->IsInteractable() && w->onClick.Calls(type, method))
                 return true;
+            if (auto* t = dynamic_cast<EventTrigger*>(c.get()); t && t->Enabled() && t->Calls(type, method))
+                return true;
         }
         return false;
     });
 }
 
-// What animation clips can move on UI elements ("color.a", "fillAmount", "anchoredPosition.x";
-// the rectangle's scale is the transform's).
+// What animation clips can move on UI elements ("color.a", "fillAmount", a canvas group's
+// "alpha", "anchoredPosition.x"; the rectangle's scale is the transform's).
 static void AddAnimProperties() {
     auto color = [](Graphic& g) { return g.color.ToVec4(); };
     auto setColor = [](Graphic& g, const Vec4& v) { g.SetColor({v.x, v.y, v.z, v.w}); };
@@ -63,6 +67,8 @@ static void AddAnimProperties() {
     AnimProperties::AddVector<Text>("color", "rgba", color, setColor);
     AnimProperties::AddFloat<UiImage>("fillAmount", [](UiImage& i) { return i.fillAmount; },
                                       [](UiImage& i, float v) { i.SetFillAmount(v); });
+    AnimProperties::AddFloat<CanvasGroup>("alpha", [](CanvasGroup& g) { return g.alpha; },
+                                          [](CanvasGroup& g, float v) { g.SetAlpha(v); });
     AnimProperties::AddVector<RectTransform>(
         "anchoredPosition", "xy", [](RectTransform& r) { return Vec4(r.AnchoredPosition(), 0, 0); },
         [](RectTransform& r, const Vec4& v) { r.SetAnchoredPosition({v.x, v.y}); });

@@ -16,7 +16,6 @@
 namespace Pardavel {
 
 void RegisterBlockBuilderTypes(engine::TypeRegistry& reg) {
-    auto scope = reg.Owner(kOwner, "block-builder");
     reg.Add<GameController>("Pardavel.GameController");
     reg.Add<ScoreManager>("Pardavel.ScoreManager");
     reg.Add<CubesManager>("Pardavel.CubesManager");

@@ -1,12 +1,11 @@
-// Registers the block builder's component types (owner 7, resources in
+// Registers the block builder's component types (resources in
 // data/resources/block-builder).
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/GameInfo.h"
 
 namespace Pardavel {
-constexpr int kOwner = 7;
 void RegisterBlockBuilderTypes(engine::TypeRegistry& registry);
+inline constexpr engine::GameInfo kGame{7, "block-builder", "Pardavel", "Block Builder", RegisterBlockBuilderTypes};
+constexpr int kOwner = kGame.owner;
 }  // namespace Pardavel

@@ -27,7 +27,6 @@
 namespace Kestrune {
 
 void RegisterPieceRemovalTypes(engine::TypeRegistry& reg) {
-    auto scope = reg.Owner(kOwner, "piece-removal");
     reg.Add<GameManager>("Kestrune.GameManager");
     reg.Add<PieceScript>("Kestrune.PieceScript");
     reg.Add<BlockScript>("Kestrune.BlockScript");

@@ -1,11 +1,12 @@
-// Registration of the piece-removal game's component types (subsystem 6).
+// The piece-removal game's descriptor and the registration of its component types.
 #pragma once
 
-#include "engine/core/Types.h"
+#include "engine/core/GameInfo.h"
 
 namespace Kestrune {
 
-constexpr int kOwner = 6;
 void RegisterPieceRemovalTypes(engine::TypeRegistry& reg);
+inline constexpr engine::GameInfo kGame{6, "piece-removal", "MenuOndrel", "Piece Puzzle", RegisterPieceRemovalTypes};
+constexpr int kOwner = kGame.owner;
 
 }  // namespace Kestrune

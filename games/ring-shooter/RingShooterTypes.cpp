@@ -12,7 +12,6 @@
 namespace ring_shooter {
 
 void RegisterRingShooterTypes(engine::TypeRegistry& reg) {
-    auto scope = reg.Owner(kOwner, "ring-shooter");
     reg.Add<LevelManagerJx>("LevelManagerJx");
     reg.Add<GameManagerJx>("GameManagerJx");
     reg.Add<DotManagerJx>("DotManagerJx");

@@ -1,11 +1,10 @@
-// Registers the ring shooter's component types (owner 8, data in the "ring-shooter" folders).
+// Registers the ring shooter's component types (data in the "ring-shooter" folders).
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/GameInfo.h"
 
 namespace ring_shooter {
-constexpr int kOwner = 8;
 void RegisterRingShooterTypes(engine::TypeRegistry& registry);
+inline constexpr engine::GameInfo kGame{8, "ring-shooter", "GameJx", "Ring Shooter", RegisterRingShooterTypes};
+constexpr int kOwner = kGame.owner;
 }  // namespace ring_shooter

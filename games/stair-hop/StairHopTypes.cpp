@@ -23,7 +23,6 @@
 namespace Torvanel::Plimsor {
 
 void RegisterStairHopTypes(engine::TypeRegistry& reg) {
-    auto scope = reg.Owner(kOwner, "stair-hop");
     reg.Add<GameManager>("Torvanel.Plimsor.GameManager");
     reg.Add<PlayerManager>("Torvanel.Plimsor.PlayerManager");
     reg.Add<ContinuousMove>("Torvanel.Plimsor.ContinuousMove");

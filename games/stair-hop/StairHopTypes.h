@@ -1,12 +1,11 @@
-// Registers the stair-hop game's component types (owner 5, resources in
+// Registers the stair-hop game's component types (resources in
 // data/resources/stair-hop), namespace Torvanel.Plimsor.
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/GameInfo.h"
 
 namespace Torvanel::Plimsor {
-constexpr int kOwner = 5;
 void RegisterStairHopTypes(engine::TypeRegistry& registry);
+inline constexpr engine::GameInfo kGame{5, "stair-hop", "Plimsor", "Stair Hop", RegisterStairHopTypes};
+constexpr int kOwner = kGame.owner;
 }  // namespace Torvanel::Plimsor

@@ -8,7 +8,6 @@ namespace Ostrevane {
 void RegisterTurningPathTypes(engine::TypeRegistry& reg) {
     // The game has no component types of its own: it is a plain object that the
     // framework's UpdateController builds when the scene "GameOstrevane" starts.
-    auto scope = reg.Owner(kTurningPathOwner, "turning-path");
     GameControllerFace::SetHandlers({&GameController::OnOver, &GameController::OnButtonDown,
                                      &GameController::OnButtonUp, &GameController::OnClick});
     GameControllerFace::SetConstructor([] { GameController::New(); });

@@ -1,16 +1,13 @@
-// Registration of the turning-path gate runner (subsystem 4, folder "turning-path").
+// The turning-path gate runner's descriptor. The game has no component types of its own:
+// registering it plugs the game into the framework's scene start (its construction hook
+// and its four pointer handlers).
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/GameInfo.h"
 
 namespace Ostrevane {
 
-constexpr int kTurningPathOwner = 4;
-
-// The game's asset folder, and the game plugged into the framework's scene start: its
-// construction hook and its four pointer handlers.
 void RegisterTurningPathTypes(engine::TypeRegistry& reg);
+inline constexpr engine::GameInfo kGame{4, "turning-path", "GameOstrevane", "Turning Path", RegisterTurningPathTypes};
 
 }  // namespace Ostrevane

@@ -123,4 +123,64 @@ TEST(Driver, PreferencesPersistInTheDataFolderBetweenRuns) {
     fs::remove_all(data);
 }
 
+TEST(Driver, SettingConditionsReadTheReportsSettingsByName) {
+    AppRun r = RunApp("--scene Hold",
+                      "expect setting timeScale == 1\n"
+                      "expect setting fixedStep == 0.01\n"
+                      "expect setting targetFrameRate >= 60\n"
+                      "expect setting gravity2d.y < -9\n"
+                      "expect setting gravity3d.x == 0\n"
+                      "expect setting fog.color.a == 1\n"
+                      "expect setting fog.enabled == false\n"
+                      "expect setting listenerPaused != true\n"
+                      "expect setting orientation == \"Portrait\"\n"
+                      "expect setting orientation contains Port\n"
+                      // The live value: the trigger's down sets the time scale.
+                      "press Canvas/Slow\n"
+                      "until setting timeScale < 1 timeout 1\n"
+                      "expect setting timeScale == 0.25\n"
+                      "release\n"
+                      "expect setting timeScale == 0.5\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.report["failure"]["line"], 15);
+    EXPECT_EQ(r.report["failure"]["seen"], "setting timeScale = 1.0");
+    EXPECT_EQ(r.report["settings"]["timeScale"], 1);
+}
+
+TEST(Driver, BadSettingPressAndPlatformLinesAreRefusedBeforeAnyFrame) {
+    for (const char* line : {"expect setting noSuchThing == 1", "expect setting fog == 1",
+                             "expect setting gravity2d.q == 0", "expect setting timeScale contains 1",
+                             "expect setting timeScale == fast", "expect setting listenerPaused < 1",
+                             "press @Test", "press", "platform phone", "platform"}) {
+        SCOPED_TRACE(line);
+        AppRun r = RunApp("--scene Hold", std::string(line) + "\n");
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.report.is_null());  // refused before the run
+    }
+    // The platform is chosen before the first frame, as --platform is.
+    EXPECT_EQ(RunApp("--scene Hold", "pref set a int 1\nplatform android\nwait 0.1\n").code, 0);
+    EXPECT_EQ(RunApp("--scene Hold", "wait 0.1\nplatform android\n").code, 2);
+}
+
+TEST(Driver, PlatformLineSelectsThePhoneInputPath) {
+    // The probe hides itself on a phone; on a phone the pointer hovers only while pressed.
+    EXPECT_EQ(RunApp("--scene Hold", "wait 0.1\nexpect active Probe\nmove 0.5 0.34\nexpect pref notes == enter\n").code,
+              0);
+    AppRun phone = RunApp("--scene Hold", "platform android\nwait 0.1\nexpect inactive Probe\nmove 0.5 0.34\n"
+                                          "expect pref notes exists\n");
+    EXPECT_EQ(phone.code, 1);
+    EXPECT_EQ(phone.report["failure"]["line"], 5);
+    EXPECT_EQ(RunApp("--scene Hold --platform android", "platform desktop\nwait 0.1\nexpect active Probe\n").code, 0);
+}
+
+TEST(Driver, PressTargetFailsLikeClickWhenNothingIsThere) {
+    AppRun r = RunApp("--scene Hold", "wait 0.1\npress Canvas/Nowhere\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.report["failure"]["seen"], "no active target Canvas/Nowhere");
+    // Pressed by the method its trigger calls; held until the release.
+    AppRun held = RunApp("--scene Hold", "press @Test.Label.SlowMotion\nwait 1\n");
+    EXPECT_EQ(held.code, 0);
+    EXPECT_EQ(held.report["settings"]["timeScale"], 0.25);
+}
+
 }  // namespace

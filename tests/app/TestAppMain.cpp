@@ -43,6 +43,8 @@ public:
         t.Method("Count", &TestLabel::Count);
         t.Method("GoTo", &TestLabel::GoTo);
         t.Method("Quit", &TestLabel::Quit);
+        t.Method("Note", &TestLabel::Note);
+        t.Method("SlowMotion", &TestLabel::SlowMotion);
     }
     std::optional<std::string> EngineShownText() const override { return text; }
     void Count() {
@@ -53,6 +55,12 @@ public:
     }
     void GoTo(std::string scene) { Scenes::Load(scene); }
     void Quit() { App::Get().RequestQuit(); }
+    // Appends a word to the preference "notes" (words in call order, blank-separated).
+    void Note(std::string what) {
+        std::string all = Prefs::GetString("notes");
+        Prefs::SetString("notes", all.empty() ? what : all + " " + what);
+    }
+    void SlowMotion(float scale) { Time::SetTimeScale(scale); }
 };
 
 }  // namespace enginetest
@@ -61,7 +69,7 @@ int main(int argc, char** argv) {
     return arcade::RunMain(argc, argv, [](engine::TypeRegistry& reg) {
         using namespace enginetest;
         RegisterTestTypes();
-        hub::RegisterHubTypes(reg);
+        reg.Register(hub::kGame);
         sharedtest::RegisterSharedTestTypes(reg);
         auto s = reg.Owner(90);
         reg.Add<TestButton>("Test.Button");

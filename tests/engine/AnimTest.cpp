@@ -1,6 +1,8 @@
 // Animator state machines, clip animation, animation events and float curves.
 #include "engine/anim/Anim.h"
 
+#include "engine/render/Render.h"
+#include "engine/ui/UI.h"
 #include "tests/engine/TestSupport.h"
 
 namespace enginetest {
@@ -191,6 +193,79 @@ TEST_F(ClipPlaying, PlaysOnActivationByNameStopsAndAnimatesFlags) {
     box->SetActive(false);
     box->SetActive(true);
     EXPECT_TRUE(anim->IsPlaying("Grow"));
+}
+
+// A component's fields and observable state as the report shows them.
+json Dumped(const Component& c) {
+    struct Paths : DumpContext {
+        std::string PathOf(const Object* o) const override { return engine::PathOf(o); }
+    } paths;
+    json fields = json::object();
+    for (const FieldInfo* f : c.Type().AllFields()) fields[f->name] = f->dump(c, paths);
+    c.EngineDumpState(fields);
+    return fields;
+}
+
+TEST_F(Animating, ClipsFadeSpritesTextMeshesMeshTintsAndCanvasGroups) {
+    Ref<Object> fader = Object::Create("Fader");
+    fader->SetActive(false);
+    auto sprite = fader->AddComponent<SpriteRenderer>();
+    sprite->color = Color(1, 0.5f, 0, 1);
+    auto text = Object::Create("Label", fader)->AddComponent<TextMesh>();
+    auto mesh = Object::Create("Block", fader)->AddComponent<MeshRenderer>();
+    mesh->mesh = Mesh::Primitive(PrimitiveType::Cube);
+    auto shared = Material::Create("Unlit/Color", Color(1, 0, 0, 1));
+    mesh->SetMaterial(shared);
+    Ref<Object> panel = Object::Create("Panel", fader);
+    panel->AddComponent<CanvasGroup>();
+    Ref<Object> icon = Object::Create("Icon", panel);
+    auto anim = fader->AddComponent<Animation>();
+    anim->clip = Assets::Load<AnimationClip>("anim/Appear");
+    ASSERT_TRUE(anim->clip);
+    fader->SetActive(true);
+    Frames(15);
+    ASSERT_TRUE(anim->IsPlaying());
+    const float half = anim->PlayTime() / 0.5f;
+    ASSERT_GT(half, 0.3f);
+    ASSERT_LT(half, 0.7f);
+    auto alpha = [](const json& colour) { return colour[3].get<float>(); };
+    EXPECT_NEAR(alpha(Dumped(*sprite)["color"]), half, 1e-4);
+    EXPECT_EQ(Dumped(*sprite)["color"][1], 0.5);  // only the alpha channel moves
+    EXPECT_NEAR(alpha(Dumped(*text)["color"]), half, 1e-4);
+    EXPECT_NEAR(alpha(Dumped(*mesh)["materialState"]["color"]), half, 1e-4);
+    EXPECT_NEAR(CanvasGroup::AlphaOf(*icon), 1 - half, 1e-4);
+    Frames(30);
+    EXPECT_FALSE(anim->IsPlaying());
+    EXPECT_EQ(alpha(Dumped(*sprite)["color"]), 1);
+    EXPECT_EQ(alpha(Dumped(*text)["color"]), 1);
+    EXPECT_EQ(alpha(Dumped(*mesh)["materialState"]["color"]), 1);
+    EXPECT_EQ(CanvasGroup::AlphaOf(*icon), 0);
+    // The mesh's own material changed; the shared asset did not.
+    EXPECT_TRUE(mesh->HasMaterialInstance());
+    EXPECT_EQ(shared->color(), Color(1, 0, 0, 1));
+    EXPECT_FALSE(Warned("nothing to animate"));
+}
+
+TEST_F(Animating, AStateThatDoesNotAnimateASpriteColourWritesItsDefaultBack) {
+    Ref<Object> ringObj = Object::Create("Circle");
+    ringObj->SetActive(false);
+    auto sprite = ringObj->AddComponent<SpriteRenderer>();
+    sprite->color = Color(0.2f, 0.4f, 0.6f, 1);
+    auto fade = ringObj->AddComponent<Animator>();
+    fade->controller = Assets::Load<AnimatorController>("anim/SpriteFade");
+    ASSERT_TRUE(fade->controller);
+    ringObj->SetActive(true);
+    Frames(1);
+    fade->SetTrigger("FadeOut");
+    Frames(16);
+    AnimatorStateInfo info = fade->GetCurrentAnimatorStateInfo(0);
+    ASSERT_EQ(info.name, "FadeOut");
+    EXPECT_NEAR(sprite->color.a, 1 - info.normalizedTime, 1e-4);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 0.1f);
+    EXPECT_EQ(sprite->color.b, 0.6f);
+    Frames(20);  // past the clip's end: back in "Idle", which animates nothing
+    EXPECT_EQ(fade->GetCurrentAnimatorStateInfo(0).name, "Idle");
+    EXPECT_EQ(sprite->color, Color(0.2f, 0.4f, 0.6f, 1));
 }
 
 TEST(AnimationCurve, HermiteLinearStepAndClamp) {

@@ -128,6 +128,34 @@ TEST_F(Lifecycle, FrameOrderAndPhysicsStepsFollowTheFixedStep) {
     EXPECT_EQ(Time::DeltaTime(), 0.0f);
 }
 
+TEST_F(Lifecycle, TheLongestFrameNeverFallsBelowTheFixedStep) {
+    // A game that sets the longest frame from the frame time at creation stores 0 on the
+    // first frame of a scene started directly: the frame still holds one physics step.
+    struct Case {
+        float fixedStep, longest;
+    };
+    for (const Case& c : {Case{0.01f, 0}, Case{1 / 60.0f, 0}, Case{0.01f, 0.005f}}) {
+        SCOPED_TRACE(testing::Message() << "fixed step " << c.fixedStep << ", longest " << c.longest);
+        App::Get().Reset();
+        Recorder::Log().clear();
+        Time::SetFixedDeltaTime(c.fixedStep);
+        Time::SetMaximumDeltaTime(c.longest);
+        EXPECT_EQ(Time::MaximumDeltaTime(), c.fixedStep);
+        Make("X", "x");
+        Frames(1);  // frame 0: delta 0
+        log().clear();
+        Frames(60);  // one second at 1/60 s: every frame is cut to one fixed step
+        EXPECT_EQ(Only("x.step").size(), 60u);
+        EXPECT_NEAR(Time::SceneTime(), 60 * double(c.fixedStep), 1e-4);
+    }
+    // A longer fixed step set afterwards raises the longest frame with it.
+    Time::SetMaximumDeltaTime(0.02f);
+    Time::SetFixedDeltaTime(0.05f);
+    EXPECT_EQ(Time::MaximumDeltaTime(), 0.05f);
+    Time::SetFixedDeltaTime(0.01f);
+    EXPECT_EQ(Time::MaximumDeltaTime(), 0.05f);
+}
+
 TEST_F(Lifecycle, DisabledComponentGetsNoFrameCallsButItsEnableHooksRunOnEveryChange) {
     auto o = Make("X", "x");
     Frames(1);

@@ -1,5 +1,6 @@
 // Meshes, particles, lines, trails and 3D texts through their public API.
 #include "engine/core/Scene.h"
+#include "engine/render/Ribbon.h"
 #include "tests/engine/RenderSupport.h"
 
 namespace enginetest {
@@ -172,6 +173,27 @@ TEST_F(Renderers, LinesTrailsAndTexts) {
     EXPECT_NEAR(text->WorldBounds().Size().x, w * 0.2f, 1e-3f);
     // The font's atlas is the texture a material names as "Fonts/Textures/TextFont7".
     EXPECT_EQ(Assets::Load<Texture>("Fonts/Textures/TextFont7"), text->font->Atlas(text->font->BitmapSize()));
+}
+
+// A ring drawn as an open strip that ends on its first point has no notch at the seam: the
+// closing joint is mitred like every other one.
+TEST_F(Renderers, AStripEndingOnItsFirstPointIsClosedAtTheSeam) {
+    auto square = [](bool repeatFirst) {
+        std::vector<RibbonPoint> pts;
+        for (Vec3 p : {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)}) pts.push_back({p, 0.2f, Color::White()});
+        if (repeatFirst) pts.push_back(pts.front());
+        std::vector<Vertex2D> v;
+        BuildRibbon(pts, false, true, Vec3(0), Vec3(0, 0, 1), v);
+        return v;
+    };
+    std::vector<Vertex2D> open = square(false), closed = square(true);
+    ASSERT_EQ(open.size(), 18u);  // three segments, the fourth side missing
+    ASSERT_EQ(closed.size(), 24u);
+    // Each corner's two vertices are shared by the segments meeting there, the first corner too.
+    const Vertex2D &firstA0 = closed[0], &lastB0 = closed[18 + 1];
+    EXPECT_NEAR(glm::distance(firstA0.position, lastB0.position), 0, 1e-5f);
+    EXPECT_NEAR(std::abs(firstA0.position.x), 0.1f, 1e-4f);
+    EXPECT_NEAR(std::abs(firstA0.position.y), 0.1f, 1e-4f);
 }
 
 TEST_F(Renderers, SpritesFromShapesAtlasesAndIcons) {

@@ -131,6 +131,35 @@ TEST_F(Scenes_, RequiredReferenceMissingDisablesTheComponentAndNamesTheField) {
     for (Object* o : r.roots) World::Get().DestroyNow(*o);
 }
 
+TEST_F(Scenes_, AFileTakesItsSubsystemFromItsFolderAndAnOwnerThatDisagreesIsAnError) {
+    // The test types are registered under subsystem 90 with the folder "enginetest".
+    const std::string scenes = Assets::DataDir() + "/scenes/enginetest/", templates = Assets::DataDir() + "/templates/";
+    struct Case {
+        std::string file, owner;
+        int expected;
+        bool error;
+    } cases[] = {
+        {scenes + "A.json", "", 90, false},
+        {scenes + "sub/B.json", "", 90, false},
+        {scenes + "A.json", R"("owner": 90,)", 90, false},
+        {scenes + "A.json", R"("owner": 5,)", 90, true},
+        {scenes + "A.json", R"("owner": "90",)", 90, true},
+        {templates + "enginetest/T.json", "", 90, false},
+        {"inline.json", R"("owner": 90,)", 90, false},  // outside the subsystem folders
+        {Assets::DataDir() + "/scenes/Top.json", "", 0, false},
+    };
+    for (const auto& c : cases) {
+        auto doc = nlohmann::json::parse("{" + c.owner + R"( "objects": [{"name": "O"}]})");
+        auto r = SceneFiles::Build(doc, c.file, false, 0);
+        EXPECT_EQ(r.owner, c.expected) << c.file << " " << c.owner;
+        EXPECT_EQ(!r.errors.empty(), c.error) << c.file << " " << c.owner;
+        if (c.error) {
+            EXPECT_NE(r.errors[0].find("owner"), std::string::npos) << r.errors[0];
+        }
+        for (Object* o : r.roots) World::Get().DestroyNow(*o);
+    }
+}
+
 TEST_F(Scenes_, CloneRemapsInnerReferencesKeepsOuterOnesAndRecordsItsTemplate) {
     auto t = Assets::Load<Template>("Widget", 90);
     ASSERT_TRUE(t);

@@ -421,6 +421,125 @@ TEST_F(UiTest, DisabledEventSystemBlocksEveryElement) {
     EXPECT_EQ(Only("A.ping").size(), 1u);
 }
 
+// The receiving end of event-trigger entries: logs each call as "hold.<what>".
+class HoldTarget : public Component {
+public:
+    static void Describe(TypeBuilder<HoldTarget>& t) {
+        t.Method("SetButton", &HoldTarget::SetButton);
+        t.Method("SetButtonUp", &HoldTarget::SetButtonUp);
+        t.Method("SetOverPause", &HoldTarget::SetOverPause);
+        t.Method("Note", &HoldTarget::Note);
+    }
+    void SetButton(bool left) { Recorder::Log().push_back(std::string("hold.button ") + (left ? "left" : "right")); }
+    void SetButtonUp() { Recorder::Log().push_back("hold.up"); }
+    void SetOverPause(bool over) { Recorder::Log().push_back(std::string("hold.over ") + (over ? "true" : "false")); }
+    void Note(std::string what) { Recorder::Log().push_back("hold." + what); }
+};
+
+class EventTriggerTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            auto s = Types().Owner(90);
+            Types().Add<HoldTarget>("Test.HoldTarget");
+        }
+    }
+    // A canvas with the target and two triggers: "Left" (300 x 200 at (-300, 0)) bound by
+    // scene data to `left`, and "Right" (at (300, 0)) to `right`.
+    void Build(const char* left, const char* right) {
+        std::string text = std::string(R"({"objects": [
+            {"name": "Target", "components": [{"type": "Test.HoldTarget"}]},
+            {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+              {"name": "Left", "components": [
+                {"type": "RectTransform", "fields": {"anchoredPosition": [-300, 0], "sizeDelta": [300, 200]}},
+                {"type": "Image"}, {"type": "EventTrigger", "fields": )") + left + R"(}]},
+              {"name": "Right", "components": [
+                {"type": "RectTransform", "fields": {"anchoredPosition": [300, 0], "sizeDelta": [300, 200]}},
+                {"type": "Image"}, {"type": "EventTrigger", "fields": )" + right + R"(}]}]}]})";
+        auto r = SceneFiles::Build(json::parse(text), "trigger.json", false, 90);
+        ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+        for (Object* o : r.roots) World::Get().Attach(o, nullptr);
+        Frames(1);
+        Recorder::Log().clear();
+    }
+    Strings Calls() const {
+        Strings out;
+        for (auto& s : Recorder::Log())
+            if (s.rfind("hold.", 0) == 0) out.push_back(s);
+        return out;
+    }
+};
+
+// An entry that calls the target with a fixed argument.
+#define HOLD_ENTRY(method, arg) R"({"target": "Target", "type": "Test.HoldTarget", "method": ")" method R"(", "arg": )" arg "}"
+
+TEST_F(EventTriggerTest, SceneBoundEntriesRunInOrderAndTheUpGoesToTheElementThatTookTheDown) {
+    Build(R"({"onPointerDown": [)" HOLD_ENTRY("SetButton", "true") "," HOLD_ENTRY("Note", R"("down")") R"(],
+              "onPointerUp": [)" HOLD_ENTRY("SetButtonUp", "null") R"(],
+              "onPointerClick": [)" HOLD_ENTRY("Note", R"("click")") "]}",
+          R"({"onPointerDown": [)" HOLD_ENTRY("SetButton", "false") R"(],
+              "onPointerUp": [)" HOLD_ENTRY("SetButtonUp", "null") "]}");
+    auto trigger = FindObjectByPath("Canvas/Left")->GetComponent<EventTrigger>();
+    trigger->onPointerUp.AddListener(nullptr, [] { Recorder::Log().push_back("hold.listener"); });
+    // Pressed, held and released: each entry once, persistent entries first.
+    Press({-300, 0});
+    Frames(30);
+    EXPECT_EQ(Calls(), (Strings{"hold.button left", "hold.down"}));
+    Release();
+    EXPECT_EQ(Calls(), (Strings{"hold.button left", "hold.down", "hold.up", "hold.listener", "hold.click"}));
+    // A press that slides off (onto the other trigger) and is released there: the up still
+    // goes to the element that got the down, and there is no click.
+    Recorder::Log().clear();
+    Press({300, 0});
+    MoveTo({-300, 0});
+    MoveTo({0, 600});
+    Release();
+    EXPECT_EQ(Calls(), (Strings{"hold.button right", "hold.up"}));
+}
+
+TEST_F(EventTriggerTest, EnterAndExitFollowThePointerOnTheDesktopAndOnlyWhileAFingerIsDownOnAPhone) {
+    Build(R"({"onPointerEnter": [)" HOLD_ENTRY("SetOverPause", "true") R"(],
+              "onPointerExit": [)" HOLD_ENTRY("SetOverPause", "false") "]}",
+          "{}");
+    MoveTo({-300, 0});
+    MoveTo({-250, 50});
+    MoveTo({0, 600});
+    EXPECT_EQ(Calls(), (Strings{"hold.over true", "hold.over false"}));
+    Recorder::Log().clear();
+    Platform::SetKind(PlatformKind::Android);
+    MoveTo({-300, 0});  // no finger down: no pointer
+    EXPECT_TRUE(Calls().empty());
+    Press({-300, 0});
+    Release();
+    Platform::SetKind(PlatformKind::Desktop);
+    EXPECT_EQ(Calls(), (Strings{"hold.over true", "hold.over false"}));
+}
+
+TEST_F(EventTriggerTest, ATriggerTakesOnlyTheEventsItHasHandlersFor) {
+    // A hover-only trigger on a button's child image: the press and the click still reach
+    // the button above it.
+    Build(R"({"onPointerEnter": [)" HOLD_ENTRY("Note", R"("enter")") "]}", "{}");
+    Ref<Object> left = FindObjectByPath("Canvas/Left");
+    Ref<Object> button = Object::Create("Button", FindObjectByPath("Canvas"));
+    button->AddComponent<RectTransform>()->sizeDelta = {1080, 1920};
+    auto b = button->AddComponent<Button>();
+    b->onClick.AddListener(nullptr, [] { Recorder::Log().push_back("hold.button click"); });
+    left->SetParent(button, true);
+    Tap({-300, 0});
+    EXPECT_EQ(Calls(), (Strings{"hold.enter", "hold.button click"}));
+    // Handlers added at run time count: a listener on the down makes it take presses.
+    auto trigger = left->GetComponent<EventTrigger>();
+    trigger->onPointerDown.AddListener(nullptr, [] { Recorder::Log().push_back("hold.down listener"); });
+    Recorder::Log().clear();
+    Tap({-300, 0});
+    EXPECT_EQ(Calls(), (Strings{"hold.down listener", "hold.button click"}));
+}
+
+#undef HOLD_ENTRY
+
 TEST_F(UiTest, SliderStepsToWholeNumbersAndReportsFloats) {
     Ref<Object> canvas = MakeCanvas("Canvas");
     Ref<Object> o = MakeImage("Slider", canvas, {0, 0}, {400, 40});

@@ -27,12 +27,8 @@ using namespace Ostrevane;
 class FrameworkTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            hub::RegisterHubTypes(Types());
-            framework::RegisterFrameworkTypes(Types());
-        }
+        Types().Register(hub::kGame);
+        Types().Register(framework::kGame);
         EngineTest::SetUp();
         Screen::SetSize(1080, 1920);
         Assets::SetDataDir(std::string(TEST_DATA_DIR) + "/framework");

@@ -19,12 +19,7 @@ namespace hubtest {
 
 using namespace engine;
 
-inline void RegisterHubOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    hub::RegisterHubTypes(Types());
-}
+inline void RegisterHubOnce() { Types().Register(hub::kGame); }
 
 // A fresh engine with the hub's types and lookups reset.
 class HubTest : public enginetest::EngineTest {

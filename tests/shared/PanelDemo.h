@@ -66,7 +66,7 @@ private:
 
 // The shared components' types and the demo's, once per program (test binaries and the test app).
 inline void RegisterSharedTestTypes(engine::TypeRegistry& reg) {
-    if (!engine::detail::TypeSlot<shared::ObjectPool>()) shared::RegisterSharedTypes(reg);
+    reg.Register(shared::kGame);
     if (engine::detail::TypeSlot<PanelDemo>()) return;
     auto scope = reg.Owner(shared::kOwner, "shared");
     reg.Add<PanelDemo>("Test.PanelDemo");

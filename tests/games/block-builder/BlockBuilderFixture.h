@@ -25,15 +25,16 @@
 #include "games/block-builder/Utilities.h"
 #include "hub/GameData.h"
 #include "hub/HubTypes.h"
-#include "tests/engine/TestSupport.h"
+#include "tests/support/GameFixture.h"
 
-namespace bbtest {
+namespace blockbuildertest {
 
 using namespace engine;
 using namespace Pardavel;
 
-class BlockBuilder : public enginetest::EngineTest {
+class BlockBuilderTest : public gametest::GameTest {
 protected:
+    BlockBuilderTest() : GameTest(kGame) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -45,7 +46,6 @@ protected:
         Frames(1);
     }
     Ref<GameController> Controller() const { return FindObjectOfType<GameController>(); }
-    Ref<Object> Find(const std::string& path) const { return FindObjectByPath(path); }
     // A press at the screen centre for one frame, released the next.
     void Tap();
     // Runs frames until `done` holds; false after `maxFrames`.
@@ -57,7 +57,6 @@ protected:
     bool WaitForHop();
     // Events raised through GameController::NewGameEvent since SetUp.
     std::vector<GameEvent> gameEvents;
-    int SoundEvents(const std::string& clip) const;
 
     static constexpr Vec3 kBack{0, 0, -1}, kForward{0, 0, 1}, kUp{0, 1, 0}, kDown{0, -1, 0}, kLeft{-1, 0, 0},
         kRight{1, 0, 0};
@@ -66,48 +65,22 @@ private:
     void OnGameEvent(GameEvent e) { gameEvents.push_back(e); }
 };
 
-inline void BlockBuilder::SetUp() {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        hub::RegisterHubTypes(Types());
-        RegisterBlockBuilderTypes(Types());
-    }
-    EngineTest::SetUp();
-    // The game's own data instead of the engine's test data.
-    AppConfig cfg;
-    cfg.dataDir = std::string(TEST_DATA_DIR) + "/../../data";
-    auto dir = std::filesystem::temp_directory_path() / ("arcade-bb-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    cfg.persistentDir = dir.string();
-    std::string err;
-    ASSERT_TRUE(App::Get().Init(cfg, err)) << err;
-    Assets::ClearCache();
-    Prefs::DeleteAll();
-    Platform::SetKind(PlatformKind::Desktop);
-    hub::Singleton<hub::GameData>::ResetLookupForTests();
+inline void BlockBuilderTest::SetUp() {
+    GameTest::SetUp();
     GameController::NewGameEvent.Clear();
-    GameController::NewGameEvent.Add(this, &BlockBuilder::OnGameEvent);
+    GameController::NewGameEvent.Add(this, &BlockBuilderTest::OnGameEvent);
 }
 
-inline void BlockBuilder::TearDown() {
+inline void BlockBuilderTest::TearDown() {
     GameController::NewGameEvent.Clear();
-    EngineTest::TearDown();
+    GameTest::TearDown();
 }
 
-inline void BlockBuilder::Load() {
-    std::string err;
-    ASSERT_TRUE(App::Get().Start("Pardavel", err)) << err;
-}
+inline void BlockBuilderTest::Load() { LoadScene("Pardavel", 0); }
 
-inline void BlockBuilder::Tap() {
-    Input::QueuePointerDown({Screen::Width() * 0.5f, Screen::Height() * 0.5f});
-    Frames(1);
-    Input::QueuePointerUp();
-    Frames(1);
-}
+inline void BlockBuilderTest::Tap() { GameTest::Tap(0.5f, 0.5f); }
 
-inline bool BlockBuilder::RunUntil(const std::function<bool()>& done, int maxFrames) {
+inline bool BlockBuilderTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         Frames(1);
@@ -115,7 +88,7 @@ inline bool BlockBuilder::RunUntil(const std::function<bool()>& done, int maxFra
     return done();
 }
 
-inline bool BlockBuilder::PlaceOn(const Vec3& face) {
+inline bool BlockBuilderTest::PlaceOn(const Vec3& face) {
     auto gc = Controller();
     // The tap is read in the frame after it is queued; a hop lasts at least that long.
     bool there = RunUntil([&] { return !gc->TouchDisabled() && gc->RandomizedCube() && gc->LastLocalFreePos() == face; });
@@ -125,16 +98,9 @@ inline bool BlockBuilder::PlaceOn(const Vec3& face) {
     return gc->CubeNum() == before + 1;
 }
 
-inline bool BlockBuilder::WaitForHop() {
+inline bool BlockBuilderTest::WaitForHop() {
     auto gc = Controller();
     return RunUntil([&] { return gc->IsHopping() && !gc->TouchDisabled(); });
 }
 
-inline int BlockBuilder::SoundEvents(const std::string& clip) const {
-    int n = 0;
-    for (const auto& e : RecordedEvents())
-        if (e.value("kind", "") == "sound" && e.value("clip", "") == clip) ++n;
-    return n;
-}
-
-}  // namespace bbtest
+}  // namespace blockbuildertest

@@ -6,7 +6,7 @@
 
 #include "tests/games/block-builder/BlockBuilderFixture.h"
 
-namespace bbtest {
+namespace blockbuildertest {
 namespace {
 
 struct VecLess {
@@ -24,7 +24,7 @@ void Blocker(const Vec3& at) {
     o->AddComponent<BoxCollider3D>();
 }
 
-TEST_F(BlockBuilder, TheRunStartsWithOneBlockAndAGlowingPreviewOnAFreeFace) {
+TEST_F(BlockBuilderTest, TheRunStartsWithOneBlockAndAGlowingPreviewOnAFreeFace) {
     Start();
     auto gc = Controller();
     ASSERT_TRUE(gc);
@@ -62,7 +62,7 @@ TEST_F(BlockBuilder, TheRunStartsWithOneBlockAndAGlowingPreviewOnAFreeFace) {
     EXPECT_EQ(seen, (std::set<Vec3, VecLess>{kBack, kForward, kUp, kLeft, kRight}));
 }
 
-TEST_F(BlockBuilder, ATapPlacesTheBlockMergesItAndStartsTheRunOnce) {
+TEST_F(BlockBuilderTest, ATapPlacesTheBlockMergesItAndStartsTheRunOnce) {
     Start();
     auto gc = Controller();
     auto base = Find("Structure/FirstCube");
@@ -91,7 +91,7 @@ TEST_F(BlockBuilder, ATapPlacesTheBlockMergesItAndStartsTheRunOnce) {
     Tap();
     EXPECT_EQ(gc->CubeNum(), 2);
     EXPECT_EQ(ScoreManager::Instance->Score(), 12);
-    EXPECT_EQ(SoundEvents("Place"), 1);
+    EXPECT_EQ(Sounds("Place"), 1);
     // The particle follows the block (the first skin keeps it local).
     ASSERT_TRUE(block->GetComponent<Cube>()->particle);
     EXPECT_EQ(block->GetComponent<Cube>()->particle->Parent().Get(), block.Get());
@@ -106,7 +106,7 @@ TEST_F(BlockBuilder, ATapPlacesTheBlockMergesItAndStartsTheRunOnce) {
     EXPECT_EQ(gameEvents, std::vector<GameEvent>{GameEvent::START});
 }
 
-TEST_F(BlockBuilder, StoreysCountNewHeightsAndEveryLevelSpeedsTheHopAndZoomsOut) {
+TEST_F(BlockBuilderTest, StoreysCountNewHeightsAndEveryLevelSpeedsTheHopAndZoomsOut) {
     Load();
     auto gc = Controller();
     gc->storeysPerLevel = 2;
@@ -116,22 +116,22 @@ TEST_F(BlockBuilder, StoreysCountNewHeightsAndEveryLevelSpeedsTheHopAndZoomsOut)
     EXPECT_EQ(gc->nextLevelStoreys, 2);
 
     ASSERT_TRUE(PlaceOn(kRight));  // same height: no storey
-    ASSERT_TRUE(RunUntil([&] { return SoundEvents("Place") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Sounds("Place") == 1; }));
     EXPECT_EQ(gc->Storey(), 0);
     ASSERT_TRUE(WaitForHop());
     ASSERT_TRUE(PlaceOn(kUp));
-    ASSERT_TRUE(RunUntil([&] { return SoundEvents("PlaceUp") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Sounds("PlaceUp") == 1; }));
     EXPECT_EQ(gc->Storey(), 1);
     EXPECT_EQ(ScoreManager::Instance->Height(), 1);
     EXPECT_EQ(Prefs::GetInt("BESTHEIGHT"), 1);
-    EXPECT_EQ(SoundEvents("LevelUp"), 0);
+    EXPECT_EQ(Sounds("LevelUp"), 0);
     EXPECT_FLOAT_EQ(gc->cubeRandomizeInterval, 1);
 
     ASSERT_TRUE(WaitForHop());
     ASSERT_TRUE(PlaceOn(kUp));
-    ASSERT_TRUE(RunUntil([&] { return SoundEvents("PlaceUp") == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return Sounds("PlaceUp") == 2; }));
     EXPECT_EQ(gc->Storey(), 2);
-    EXPECT_EQ(SoundEvents("LevelUp"), 1);
+    EXPECT_EQ(Sounds("LevelUp"), 1);
     // The level-up sound comes first, then the one of the block.
     std::vector<std::string> order;
     for (const auto& e : RecordedEvents())
@@ -153,7 +153,7 @@ TEST_F(BlockBuilder, StoreysCountNewHeightsAndEveryLevelSpeedsTheHopAndZoomsOut)
     EXPECT_LT(cam->transform().Position().y, y0.y + 3);
 }
 
-TEST_F(BlockBuilder, ABlockOneAboveTheBaseLevelMayOfferItsDownFace) {
+TEST_F(BlockBuilderTest, ABlockOneAboveTheBaseLevelMayOfferItsDownFace) {
     Start();
     auto gc = Controller();
     gc->cubeRandomizeInterval = 0.02f;
@@ -173,7 +173,7 @@ TEST_F(BlockBuilder, ABlockOneAboveTheBaseLevelMayOfferItsDownFace) {
     EXPECT_EQ(mesh->TriangleCount(), 4 * 12 - 4 * 4);
 }
 
-TEST_F(BlockBuilder, AStableTowerIsOneMeshWithoutHiddenFacesAndOneCompoundBody) {
+TEST_F(BlockBuilderTest, AStableTowerIsOneMeshWithoutHiddenFacesAndOneCompoundBody) {
     Start();
     auto gc = Controller();
     gc->cubeRandomizeInterval = 0.03f;
@@ -209,7 +209,7 @@ TEST_F(BlockBuilder, AStableTowerIsOneMeshWithoutHiddenFacesAndOneCompoundBody) 
         if (auto box = c->GetComponent<BoxCollider3D>()) EXPECT_EQ(box->AttachedBody().Get(), body.Get());
 }
 
-TEST_F(BlockBuilder, WithOneFreeFaceThePreviewStaysAndWithTwoItAlternates) {
+TEST_F(BlockBuilderTest, WithOneFreeFaceThePreviewStaysAndWithTwoItAlternates) {
     struct Case {
         std::vector<Vec3> blocked;
         std::vector<Vec3> expected;
@@ -238,7 +238,7 @@ TEST_F(BlockBuilder, WithOneFreeFaceThePreviewStaysAndWithTwoItAlternates) {
     }
 }
 
-TEST_F(BlockBuilder, AClosedInBlockEndsTheRunAndPaysTwoSecondsLater) {
+TEST_F(BlockBuilderTest, AClosedInBlockEndsTheRunAndPaysTwoSecondsLater) {
     Prefs::SetInt("GamePoint", 100);
     Load();
     for (const Vec3& b : {kBack, kForward, kLeft, kRight, kUp}) Blocker(Vec3(0, 0.5f, 0) + b);
@@ -247,7 +247,7 @@ TEST_F(BlockBuilder, AClosedInBlockEndsTheRunAndPaysTwoSecondsLater) {
     EXPECT_TRUE(gc->HasFallen());
     EXPECT_TRUE(gc->TouchDisabled());
     EXPECT_FALSE(gc->RandomizedCube());
-    EXPECT_EQ(SoundEvents("GameOver"), 1);
+    EXPECT_EQ(Sounds("GameOver"), 1);
     Tap();
     EXPECT_EQ(gc->CubeNum(), 1);
 
@@ -259,10 +259,10 @@ TEST_F(BlockBuilder, AClosedInBlockEndsTheRunAndPaysTwoSecondsLater) {
     EXPECT_EQ(Prefs::GetInt("GamePoint"), 106);
     Frames(300);
     EXPECT_EQ(Prefs::GetInt("GamePoint"), 106);
-    EXPECT_EQ(SoundEvents("GameOver"), 1);
+    EXPECT_EQ(Sounds("GameOver"), 1);
 }
 
-TEST_F(BlockBuilder, TheTipTestEndsTheRunOnceAndShowsTheGameOverScreen) {
+TEST_F(BlockBuilderTest, TheTipTestEndsTheRunOnceAndShowsTheGameOverScreen) {
     Prefs::SetInt("GamePoint", 100);
     Start();
     auto gc = Controller();
@@ -281,7 +281,7 @@ TEST_F(BlockBuilder, TheTipTestEndsTheRunOnceAndShowsTheGameOverScreen) {
     riseBy(0.015f);
     Frames(1);
     EXPECT_TRUE(gc->HasFallen());
-    EXPECT_EQ(SoundEvents("GameOver"), 1);
+    EXPECT_EQ(Sounds("GameOver"), 1);
     Frames(1);  // the preview goes at the end of the frame that began the game over
     EXPECT_EQ(FindObjectsOfType<Cube>().size(), 1u);
 
@@ -301,7 +301,7 @@ TEST_F(BlockBuilder, TheTipTestEndsTheRunOnceAndShowsTheGameOverScreen) {
     EXPECT_EQ(Prefs::GetInt("GamePoint"), 142);
 }
 
-TEST_F(BlockBuilder, AGameOverDuringAPlacementKeepsThePreviewAwayEvenIfTheStructureRocksBack) {
+TEST_F(BlockBuilderTest, AGameOverDuringAPlacementKeepsThePreviewAwayEvenIfTheStructureRocksBack) {
     Start();
     auto gc = Controller();
     auto structure = Find("Structure");
@@ -317,7 +317,7 @@ TEST_F(BlockBuilder, AGameOverDuringAPlacementKeepsThePreviewAwayEvenIfTheStruct
     EXPECT_EQ(FindObjectsOfType<Cube>().size(), 2u);
 }
 
-TEST_F(BlockBuilder, ATippingStructureEndsTheRunThroughPhysics) {
+TEST_F(BlockBuilderTest, ATippingStructureEndsTheRunThroughPhysics) {
     Start();
     auto gc = Controller();
     gc->cubeRandomizeInterval = 0.05f;
@@ -332,7 +332,7 @@ TEST_F(BlockBuilder, ATippingStructureEndsTheRunThroughPhysics) {
     EXPECT_TRUE(RunUntil([&] { return !gameEvents.empty() && gameEvents.back() == GameEvent::GAMEOVER; }, 200));
 }
 
-TEST_F(BlockBuilder, AStructureBelowTheWorldLosesItsBodyAndStays) {
+TEST_F(BlockBuilderTest, AStructureBelowTheWorldLosesItsBodyAndStays) {
     Start();
     auto structure = Find("Structure");
     structure->transform().SetPosition({0, -150, 0});
@@ -343,7 +343,7 @@ TEST_F(BlockBuilder, AStructureBelowTheWorldLosesItsBodyAndStays) {
     EXPECT_TRUE(ApproxEqual(structure->transform().Position(), at));
 }
 
-TEST_F(BlockBuilder, RestartReloadsTheSceneAndTheManagersSurvive) {
+TEST_F(BlockBuilderTest, RestartReloadsTheSceneAndTheManagersSurvive) {
     Start();
     auto gc = Controller();
     ASSERT_TRUE(PlaceOn(kLeft));
@@ -375,4 +375,4 @@ TEST_F(BlockBuilder, RestartReloadsTheSceneAndTheManagersSurvive) {
 }
 
 }  // namespace
-}  // namespace bbtest
+}  // namespace blockbuildertest

@@ -2,13 +2,13 @@
 // the game scene.
 #include "tests/games/block-builder/BlockBuilderFixture.h"
 
-namespace bbtest {
+namespace blockbuildertest {
 namespace {
 
-class Records : public BlockBuilder {
+class Records : public BlockBuilderTest {
 protected:
     void SetUp() override {
-        BlockBuilder::SetUp();
+        BlockBuilderTest::SetUp();
         auto o = Object::Create("ScoreManager");
         score = o->AddComponent<ScoreManager>();
         ScoreManager::HighscoreUpdated.Add(this, "test", [this](int v) { highscores.push_back(v); });
@@ -19,7 +19,7 @@ protected:
         ScoreManager::HighscoreUpdated.Remove(this, "test");
         ScoreManager::BestHeightUpdated.Remove(this, "test");
         ScoreManager::HeightUpdated.Remove(this, "test");
-        BlockBuilder::TearDown();
+        BlockBuilderTest::TearDown();
     }
     Ref<ScoreManager> score;
     std::vector<int> highscores, bestHeights, heights;
@@ -78,10 +78,10 @@ TEST_F(Records, ASecondManagerIsDestroyedAtOnceAndTheFirstKeepsItsValues) {
     EXPECT_TRUE(score->object().IsSurvivor());
 }
 
-class Skins : public BlockBuilder {
+class Skins : public BlockBuilderTest {
 protected:
     void SetUp() override {
-        BlockBuilder::SetUp();
+        BlockBuilderTest::SetUp();
         auto o = Object::Create("CubesManager");
         o->SetActive(false);
         cubes = o->AddComponent<CubesManager>();
@@ -140,7 +140,7 @@ TEST_F(Skins, ABlockMakesOneParticleThatFollowsItUnlessTheSkinKeepsItInTheWorld)
     EXPECT_EQ(other->particle->Name(), "SkyBurst");
 }
 
-TEST_F(BlockBuilder, TheSkinArrowsChangeThePreviewAtOnceAndTheBlocksFromTheNextRun) {
+TEST_F(BlockBuilderTest, TheSkinArrowsChangeThePreviewAtOnceAndTheBlocksFromTheNextRun) {
     Start();
     auto ui = FindObjectOfType<UIController>();
     auto demo = Find("DemoCube");
@@ -164,4 +164,4 @@ TEST_F(BlockBuilder, TheSkinArrowsChangeThePreviewAtOnceAndTheBlocksFromTheNextR
 }
 
 }  // namespace
-}  // namespace bbtest
+}  // namespace blockbuildertest

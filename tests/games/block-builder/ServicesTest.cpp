@@ -8,10 +8,10 @@
 
 #include "tests/games/block-builder/BlockBuilderFixture.h"
 
-namespace bbtest {
+namespace blockbuildertest {
 namespace {
 
-TEST_F(BlockBuilder, TheHubSoundFlagMutesTheGameAndTheMuteButtonTogglesIt) {
+TEST_F(BlockBuilderTest, TheHubSoundFlagMutesTheGameAndTheMuteButtonTogglesIt) {
     Prefs::SetInt("GameAudio", 1);
     Start();
     auto sm = SoundManager::Instance;
@@ -33,7 +33,7 @@ TEST_F(BlockBuilder, TheHubSoundFlagMutesTheGameAndTheMuteButtonTogglesIt) {
     EXPECT_EQ(icon->GetSprite(), ui->unmutedSprite);
 }
 
-TEST_F(BlockBuilder, EachSoundPlaysAtMostSevenTimesAtOnceAtAShareOfTheVolume) {
+TEST_F(BlockBuilderTest, EachSoundPlaysAtMostSevenTimesAtOnceAtAShareOfTheVolume) {
     Start();
     auto sm = SoundManager::Instance;
     ClearRecordedEvents();
@@ -42,7 +42,7 @@ TEST_F(BlockBuilder, EachSoundPlaysAtMostSevenTimesAtOnceAtAShareOfTheVolume) {
         sm->PlaySound(sm->placeCube, true, 1);
         volumes.push_back(sm->LastPlayVolume());
     }
-    EXPECT_EQ(SoundEvents("Place"), 7);
+    EXPECT_EQ(Sounds("Place"), 7);
     EXPECT_FLOAT_EQ(volumes[0], 1);
     EXPECT_FLOAT_EQ(volumes[1], 0.5f);
     EXPECT_FLOAT_EQ(volumes[2], 1.0f / 3);
@@ -59,7 +59,7 @@ TEST_F(BlockBuilder, EachSoundPlaysAtMostSevenTimesAtOnceAtAShareOfTheVolume) {
     EXPECT_EQ(sm->placeCube.simultaneousPlayCount, 0);
 }
 
-TEST_F(BlockBuilder, EveryThirdGameOverRunsTheAdvertHookThreeSecondsLater) {
+TEST_F(BlockBuilderTest, EveryThirdGameOverRunsTheAdvertHookThreeSecondsLater) {
     Start();
     auto ads = AdsManager::Instance;
     ASSERT_TRUE(ads);
@@ -82,7 +82,7 @@ TEST_F(BlockBuilder, EveryThirdGameOverRunsTheAdvertHookThreeSecondsLater) {
     EXPECT_EQ(ads->GameCount(), 0);
 }
 
-TEST_F(BlockBuilder, LinksFollowThePlatformAndTheSupportMailIsEscaped) {
+TEST_F(BlockBuilderTest, LinksFollowThePlatformAndTheSupportMailIsEscaped) {
     Start();
     auto u = FindObjectOfType<Utilities>();
     ASSERT_EQ(Utilities::Instance.Get(), u.Get());
@@ -121,7 +121,7 @@ TEST_F(BlockBuilder, LinksFollowThePlatformAndTheSupportMailIsEscaped) {
     EXPECT_EQ(AppInfo::Instance->FACEBOOK_LINK, "https://www.facebook.com/pocketarcade");
 }
 
-TEST_F(BlockBuilder, GeneralRoutinesOfTheUtilities) {
+TEST_F(BlockBuilderTest, GeneralRoutinesOfTheUtilities) {
     EXPECT_EQ(Utilities::EscapeURL("Pocket Arcade [1.0]"), "Pocket%20Arcade%20%5B1.0%5D");
     EXPECT_EQ(Utilities::EscapeURL("a+b"), "a%2Bb");
     EXPECT_TRUE(Utilities::GenerateShuffleIndices(0).empty());
@@ -159,7 +159,7 @@ TEST_F(BlockBuilder, GeneralRoutinesOfTheUtilities) {
     EXPECT_EQ(Utilities::Instance.Get(), u.Get());
 }
 
-TEST_F(BlockBuilder, TheCameraOrbitsTheStructureAboutTheVertical) {
+TEST_F(BlockBuilderTest, TheCameraOrbitsTheStructureAboutTheVertical) {
     Start();
     auto camObj = Find("Main Camera");
     Vec3 point = Find("CameraTarget")->transform().Position();
@@ -176,7 +176,7 @@ TEST_F(BlockBuilder, TheCameraOrbitsTheStructureAboutTheVertical) {
     EXPECT_GT(glm::dot(camObj->transform().Forward(), glm::normalize(point - b)), 0.9999f);
 }
 
-TEST_F(BlockBuilder, AnAutoDestroyObjectGoesOnceNoCameraSeesIt) {
+TEST_F(BlockBuilderTest, AnAutoDestroyObjectGoesOnceNoCameraSeesIt) {
     Start();
     auto o = Object::Create("Spark");
     o->transform().SetPosition(Find("CameraTarget")->transform().Position());
@@ -191,4 +191,4 @@ TEST_F(BlockBuilder, AnAutoDestroyObjectGoesOnceNoCameraSeesIt) {
 }
 
 }  // namespace
-}  // namespace bbtest
+}  // namespace blockbuildertest

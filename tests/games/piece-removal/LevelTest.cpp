@@ -2,14 +2,14 @@
 #include "games/piece-removal/LevelCreator.h"
 #include "games/piece-removal/LevelGuiManager.h"
 #include "games/piece-removal/PieceScript.h"
-#include "tests/games/piece-removal/Fixture.h"
+#include "tests/games/piece-removal/PieceRemovalFixture.h"
 
-namespace prtest {
+namespace pieceremovaltest {
 namespace {
 
 using namespace Kestrune;
 
-class Level : public PieceRemoval {
+class Level : public PieceRemovalTest {
 protected:
     static Ref<Object> PlayerBlock() { return LevelCreator::instance->playerObj; }
     // Moves the player block, held kinematic, down to `y` in small steps (so that every
@@ -136,4 +136,4 @@ TEST_F(Level, WinningTheLastLevelUnlocksNothingFurther) {
 }
 
 }  // namespace
-}  // namespace prtest
+}  // namespace pieceremovaltest

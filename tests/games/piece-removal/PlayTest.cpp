@@ -11,14 +11,14 @@
 #include "games/piece-removal/PieceScript.h"
 #include "games/piece-removal/PlayerOndrel.h"
 #include "games/piece-removal/VideoAds.h"
-#include "tests/games/piece-removal/Fixture.h"
+#include "tests/games/piece-removal/PieceRemovalFixture.h"
 
-namespace prtest {
+namespace pieceremovaltest {
 namespace {
 
 using namespace Kestrune;
 
-class Play : public PieceRemoval {
+class Play : public PieceRemovalTest {
 protected:
     static Ref<PieceScript> PieceAt(float x, float y) {
         for (auto& c : Physics2D::OverlapPointAll({x, y}, 1 << 8))
@@ -55,7 +55,7 @@ TEST_F(Play, EachRemovedPieceScoresFiveAndABestLabelOneFrameBehind) {
     EXPECT_EQ(Manager()->currentScore, 5);
     EXPECT_EQ(TextOf("Canvas/Top/Score"), "5");
     EXPECT_EQ(TextOf("Canvas/Top/Best"), "0");
-    EXPECT_EQ(SoundEvents("Pop"), 1);
+    EXPECT_EQ(Sounds("Pop"), 1);
     Input::QueuePointerUp();
     Frames(1);
     EXPECT_EQ(TextOf("Canvas/Top/Best"), "5");
@@ -71,7 +71,7 @@ TEST_F(Play, EachRemovedPieceScoresFiveAndABestLabelOneFrameBehind) {
     // A tap on nothing plays nothing and scores nothing.
     TapWorld(0, 3.5f);
     EXPECT_EQ(Manager()->currentScore, 5);
-    EXPECT_EQ(SoundEvents("Pop"), 1);
+    EXPECT_EQ(Sounds("Pop"), 1);
 }
 
 TEST_F(Play, TapsAreIgnoredWhilePausedAndAfterTheLoss) {
@@ -85,7 +85,7 @@ TEST_F(Play, TapsAreIgnoredWhilePausedAndAfterTheLoss) {
     Manager()->gameOver = true;
     TapWorld(-1.5f, -0.775f);
     EXPECT_TRUE(piece->object().ActiveSelf());
-    EXPECT_EQ(SoundEvents("Pop"), 0);
+    EXPECT_EQ(Sounds("Pop"), 0);
 }
 
 TEST_F(Play, LevelScenesRemovePiecesButScoreNothing) {
@@ -95,7 +95,7 @@ TEST_F(Play, LevelScenesRemovePiecesButScoreNothing) {
     TapWorld(1.5f, -0.775f);
     EXPECT_FALSE(piece->object().ActiveSelf());
     EXPECT_EQ(Manager()->currentScore, 0);
-    EXPECT_EQ(SoundEvents("Pop"), 1);
+    EXPECT_EQ(Sounds("Pop"), 1);
 }
 
 TEST_F(Play, APieceFallsWhenItLosesSupportAndFreezesWhereItLands) {
@@ -313,4 +313,4 @@ TEST_F(Play, ATimedDeactivationCountsFromEachSwitchOn) {
 }
 
 }  // namespace
-}  // namespace prtest
+}  // namespace pieceremovaltest

@@ -3,15 +3,15 @@
 #include <fstream>
 
 #include "engine/prefs/SaveFile.h"
-#include "tests/games/piece-removal/Fixture.h"
+#include "tests/games/piece-removal/PieceRemovalFixture.h"
 
-namespace prtest {
+namespace pieceremovaltest {
 namespace {
 
 using Kestrune::GameDataOndrel;
 using Kestrune::GameManager;
 
-class SaveRecord : public PieceRemoval {
+class SaveRecord : public PieceRemovalTest {
 protected:
     // A manager made the way a scene makes one: created, it reads (or writes) the record.
     Ref<GameManager> NewManager() {
@@ -228,4 +228,4 @@ TEST_F(SaveRecord, TheManagerOfAnUnloadedSceneReadsAsAbsent) {
 }
 
 }  // namespace
-}  // namespace prtest
+}  // namespace pieceremovaltest

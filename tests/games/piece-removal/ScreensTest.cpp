@@ -8,14 +8,14 @@
 #include "games/piece-removal/LevelGuiManager.h"
 #include "games/piece-removal/SampleButton.h"
 #include "games/piece-removal/SampleOndrelButton.h"
-#include "tests/games/piece-removal/Fixture.h"
+#include "tests/games/piece-removal/PieceRemovalFixture.h"
 
-namespace prtest {
+namespace pieceremovaltest {
 namespace {
 
 using namespace Kestrune;
 
-class Screens : public PieceRemoval {
+class Screens : public PieceRemovalTest {
 protected:
     static std::string IconOf(const std::string& path) {
         auto img = FindObjectByPath(path)->GetComponent<UiImage>();
@@ -46,7 +46,7 @@ TEST_F(Screens, ThePauseButtonFreezesTimeAndTheBackKeyOnlyRaisesThePanel) {
     Click("Canvas/Pause/Card/Resume");
     EXPECT_FALSE(Active("Canvas/Pause"));
     EXPECT_EQ(Time::TimeScale(), 1);
-    EXPECT_EQ(SoundEvents("Click"), 2);
+    EXPECT_EQ(Sounds("Click"), 2);
     Key(Key::Escape);
     EXPECT_TRUE(Active("Canvas/Pause"));
     EXPECT_TRUE(gui->gamePause);
@@ -117,7 +117,7 @@ TEST_F(Screens, TheMenuButtonsGoWhereTheySay) {
         Click(c.button);
         Frames(1);
         EXPECT_EQ(Scenes::ActiveName(), c.scene);
-        EXPECT_EQ(SoundEvents("Click"), 1);
+        EXPECT_EQ(Sounds("Click"), 1);
     }
     SwitchTo("MenuOndrel");
     Click("Canvas/Buttons/Shop");
@@ -135,7 +135,7 @@ TEST_F(Screens, TheMenuButtonsGoWhereTheySay) {
     // Exit goes back to the hub without a click.
     ClearRecordedEvents();
     Click("Canvas/Top/Exit");
-    EXPECT_EQ(SoundEvents("Click"), 0);
+    EXPECT_EQ(Sounds("Click"), 0);
     EXPECT_TRUE(Scenes::IndexOf("MainMenu") >= 0 ? Scenes::ActiveName() == "MainMenu"
                                                   : Logged("scene switch to \"MainMenu\""));
 }
@@ -182,7 +182,7 @@ TEST_F(Screens, TheLevelSelectShowsLocksStarsAndTheUnlockedCount) {
     EXPECT_EQ(Scenes::ActiveName(), "LevelsOndrel");
     ClearRecordedEvents();
     TapScreen(*Automation::ScreenPointOf(buttons[1]->object()));
-    EXPECT_EQ(SoundEvents("Click"), 1);
+    EXPECT_EQ(Sounds("Click"), 1);
     Frames(1);
     EXPECT_EQ(Scenes::ActiveName(), "LevelOndrel2");
     EXPECT_EQ(Manager()->currentLevel, 1) << "the level scene's own manager";
@@ -226,7 +226,7 @@ TEST_F(Screens, TheShopSellsAndSelectsSkins) {
     ClearRecordedEvents();
     skins[3]->ButtonPressed();
     EXPECT_FALSE(gm->SkinOwned(3));
-    EXPECT_EQ(SoundEvents("Click"), 0);
+    EXPECT_EQ(Sounds("Click"), 0);
     // The endless run plays the selected skin.
     skins[1]->ButtonPressed();
     SwitchTo("GameOndrel");
@@ -255,4 +255,4 @@ TEST_F(Screens, EachSocialButtonPaysTenPointsOnce) {
 }
 
 }  // namespace
-}  // namespace prtest
+}  // namespace pieceremovaltest

@@ -7,14 +7,14 @@
 #include "engine/services/Social.h"
 #include "games/piece-removal/GooglePlayManager.h"
 #include "games/piece-removal/ShareScreenShot.h"
-#include "tests/games/piece-removal/Fixture.h"
+#include "tests/games/piece-removal/PieceRemovalFixture.h"
 
-namespace prtest {
+namespace pieceremovaltest {
 namespace {
 
 using namespace Kestrune;
 
-class Services : public PieceRemoval {
+class Services : public PieceRemovalTest {
 protected:
     static int ServiceCalls(const std::string& call, const std::string& id = {}) {
         int n = 0;
@@ -72,7 +72,7 @@ TEST_F(Services, SignedInAScoreOf650UnlocksTheFirstTwoAchievements) {
     EXPECT_EQ(ServiceCalls("reportProgress", GooglePlayManager::God), 0);
     Frames(2);  // the service answers on a later frame
     EXPECT_EQ(gm->achievements, (std::vector<bool>{true, true, false, true, false})) << "merged, none lost";
-    EXPECT_EQ(SoundEvents("Unlock"), 2);
+    EXPECT_EQ(Sounds("Unlock"), 2);
     // After a scene load: the check (against the new manager's score of 0) and the
     // last score to the leaderboard.
     SwitchTo("LevelsOndrel");
@@ -120,7 +120,7 @@ TEST_F(Services, TheShareButtonSavesTheMiddleBandOfTheScreen) {
     ASSERT_TRUE(fs::exists(share->destination));
     EXPECT_EQ(PngSize(share->destination), std::make_pair(1080, 768));
     int files = 0;
-    for (const auto& e : fs::directory_iterator(dataFolder_)) files += e.path().extension() == ".png";
+    for (const auto& e : fs::directory_iterator(TestDataFolder())) files += e.path().extension() == ".png";
     EXPECT_EQ(files, 1);
     // The panel's own button does the same.
     ClearRecordedEvents();
@@ -156,4 +156,4 @@ TEST_F(Services, AFailedCaptureLeavesTheShareButtonWorking) {
 }
 
 }  // namespace
-}  // namespace prtest
+}  // namespace pieceremovaltest

@@ -3,14 +3,14 @@
 #include "games/piece-removal/LevelCreator.h"
 #include "games/piece-removal/LevelGuiManager.h"
 #include "games/piece-removal/PieceScript.h"
-#include "tests/games/piece-removal/Fixture.h"
+#include "tests/games/piece-removal/PieceRemovalFixture.h"
 
-namespace prtest {
+namespace pieceremovaltest {
 namespace {
 
 using namespace Kestrune;
 
-class Winnable : public PieceRemoval, public ::testing::WithParamInterface<int> {};
+class Winnable : public PieceRemovalTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Winnable, ASteadyPlayerReachesTheBase) {
     StartScene("LevelOndrel" + std::to_string(GetParam()));
@@ -35,4 +35,4 @@ TEST_P(Winnable, ASteadyPlayerReachesTheBase) {
 INSTANTIATE_TEST_SUITE_P(Levels, Winnable, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
-}  // namespace prtest
+}  // namespace pieceremovaltest

@@ -2,11 +2,11 @@
 // settings menu, the music switch, the links and the way back to the hub.
 #include "engine/render/ParticleSystem.h"
 #include "hub/CommonData.h"
-#include "tests/games/ring-shooter/RingShooterTestSupport.h"
+#include "tests/games/ring-shooter/RingShooterFixture.h"
 
 namespace {
 
-using namespace ringtest;
+using namespace ringshootertest;
 
 const char* kPrevious = "Canvas/Header/Previous";
 const char* kNext = "Canvas/Header/Next";

@@ -2,11 +2,11 @@
 // components following the game manager's announcements.
 #include "games/ring-shooter/ColorBaseJx.h"
 #include "games/ring-shooter/KqColorJx.h"
-#include "tests/games/ring-shooter/RingShooterTestSupport.h"
+#include "tests/games/ring-shooter/RingShooterFixture.h"
 
 namespace {
 
-using namespace ringtest;
+using namespace ringshootertest;
 
 const Color kBright(1, 0.9f, 0.8f, 1), kDark(0.1f, 0.2f, 0.3f, 1);
 const KqColorJx kTheme(kBright, kDark);

@@ -2,11 +2,11 @@
 #include "games/ring-shooter/ConstantJx.h"
 #include "games/ring-shooter/Level.h"
 #include "games/ring-shooter/LevelManagerJx.h"
-#include "tests/games/ring-shooter/RingShooterTestSupport.h"
+#include "tests/games/ring-shooter/RingShooterFixture.h"
 
 namespace {
 
-using namespace ringtest;
+using namespace ringshootertest;
 using Level = ring_shooter::Level;
 
 class Levels : public RingShooterTest {};

@@ -4,11 +4,11 @@
 
 #include "engine/physics2d/Physics2D.h"
 #include "games/ring-shooter/LevelManagerJx.h"
-#include "tests/games/ring-shooter/RingShooterTestSupport.h"
+#include "tests/games/ring-shooter/RingShooterFixture.h"
 
 namespace {
 
-using namespace ringtest;
+using namespace ringshootertest;
 
 class Play : public RingShooterTest {
 protected:
@@ -133,19 +133,19 @@ TEST_F(Play, AWinPaysTheLevelNumberAndIsSilentWithSoundOff) {
 TEST_F(Play, TapsThatDoNotShoot) {
     StartGame();
     // During the first tenth of a second of a level.
-    TapAt(0.5f, 0.6f);
+    Tap(0.5f, 0.6f);
     EXPECT_EQ(gm->Dots.size(), 6u);
     UntilPlaying();
     // In the top tenth and in the right tenth of the screen (where the buttons are).
     for (auto [x, y] : {std::pair{0.5f, 0.05f}, {0.5f, 0.099f}, {0.95f, 0.5f}, {0.91f, 0.95f}}) {
-        TapAt(x, y);
+        Tap(x, y);
         EXPECT_EQ(gm->Dots.size(), 6u) << x << ", " << y;
     }
-    TapAt(0.89f, 0.11f);
+    Tap(0.89f, 0.11f);
     EXPECT_EQ(gm->Dots.size(), 5u) << "just outside both bands";
     // Once the level is over.
     gm->isGameOver = true;
-    TapAt(0.5f, 0.6f);
+    Tap(0.5f, 0.6f);
     EXPECT_EQ(gm->Dots.size(), 5u);
     EXPECT_EQ(Sounds("Beep"), 1u);
 }

@@ -1,10 +1,10 @@
 // The game's own single-instance lookup.
 #include "games/ring-shooter/SingletonJx.h"
-#include "tests/games/ring-shooter/RingShooterTestSupport.h"
+#include "tests/games/ring-shooter/RingShooterFixture.h"
 
 namespace {
 
-using namespace ringtest;
+using namespace ringshootertest;
 
 class Solo : public SingletonJx<Solo> {};
 

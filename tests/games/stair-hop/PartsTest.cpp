@@ -14,7 +14,7 @@ namespace {
 
 using shared::ArrayPrefs;
 
-TEST_F(StairHop, LivesAreSharedCountsStoredAtOnceAndScoresSaveTheRun) {
+TEST_F(StairHopTest, LivesAreSharedCountsStoredAtOnceAndScoresSaveTheRun) {
     Item lives(ItemType::LIFE, 3);
     EXPECT_EQ(lives.GetCount(), 3);
     EXPECT_FALSE(Prefs::HasKey("LIFE"));
@@ -40,7 +40,7 @@ TEST_F(StairHop, LivesAreSharedCountsStoredAtOnceAndScoresSaveTheRun) {
     EXPECT_EQ(Prefs::GetInt("GamePoint"), 37);
 }
 
-TEST_F(StairHop, TheBackgroundStartsFromTheStoredColourOrTheFirstOfThePalette) {
+TEST_F(StairHopTest, TheBackgroundStartsFromTheStoredColourOrTheFirstOfThePalette) {
     Load();
     auto colours = FindObjectOfType<ColorManager>();
     const Color first = colours->colors[0];
@@ -59,7 +59,7 @@ TEST_F(StairHop, TheBackgroundStartsFromTheStoredColourOrTheFirstOfThePalette) {
     EXPECT_EQ(Camera::Main()->backgroundColor, Color(1, 0, 0, 1));
 }
 
-TEST_F(StairHop, TheColourBlendsTenSecondsAfterTheFirstTouchAndIsStoredWhenDone) {
+TEST_F(StairHopTest, TheColourBlendsTenSecondsAfterTheFirstTouchAndIsStoredWhenDone) {
     Load();
     auto colours = FindObjectOfType<ColorManager>();
     const Color target(0.9f, 0.5f, 0.1f, 1);
@@ -77,7 +77,7 @@ TEST_F(StairHop, TheColourBlendsTenSecondsAfterTheFirstTouchAndIsStoredWhenDone)
     EXPECT_EQ(stored, target);
 }
 
-TEST_F(StairHop, SwitchedOffSoundsStillPlayAtVolumeZero) {
+TEST_F(StairHopTest, SwitchedOffSoundsStillPlayAtVolumeZero) {
     Prefs::SetInt("GameMusic", 1);
     Prefs::SetInt("GameAudio", 1);
     Load();
@@ -98,7 +98,7 @@ TEST_F(StairHop, SwitchedOffSoundsStillPlayAtVolumeZero) {
     EXPECT_EQ(FindObjectOfType<SoundManager>()->music->Volume(), 1);
 }
 
-TEST_F(StairHop, ADecorSpriteDriftsAgainstAHopByItsSize) {
+TEST_F(StairHopTest, ADecorSpriteDriftsAgainstAHopByItsSize) {
     Load();
     Seconds(1);
     wall()->BLOCK_ME = true;
@@ -121,7 +121,7 @@ TEST_F(StairHop, ADecorSpriteDriftsAgainstAHopByItsSize) {
     EXPECT_NEAR(lowest, -12.2f, 0.1f);
 }
 
-TEST_F(StairHop, ADecorSpriteThatEndsOutOfViewGivesWayToOneAhead) {
+TEST_F(StairHopTest, ADecorSpriteThatEndsOutOfViewGivesWayToOneAhead) {
     Load();
     Seconds(1);
     wall()->BLOCK_ME = true;
@@ -151,7 +151,7 @@ TEST_F(StairHop, ADecorSpriteThatEndsOutOfViewGivesWayToOneAhead) {
     }
 }
 
-TEST_F(StairHop, TheGameOverShakeLastsFiftyFramesAroundTheCameraPosition) {
+TEST_F(StairHopTest, TheGameOverShakeLastsFiftyFramesAroundTheCameraPosition) {
     Load();
     Seconds(1.5);
     auto camera = Camera::Main();
@@ -169,7 +169,7 @@ TEST_F(StairHop, TheGameOverShakeLastsFiftyFramesAroundTheCameraPosition) {
     EXPECT_GT(farthest, 0);
 }
 
-TEST_F(StairHop, ALoopingLayerMovesItsLeftPartBehindTheRightOnceOutOfView) {
+TEST_F(StairHopTest, ALoopingLayerMovesItsLeftPartBehindTheRightOnceOutOfView) {
     Load();
     wall()->BLOCK_ME = true;
     auto camera = Camera::Main();
@@ -197,7 +197,7 @@ TEST_F(StairHop, ALoopingLayerMovesItsLeftPartBehindTheRightOnceOutOfView) {
     EXPECT_EQ(looping->backgroundPart.back(), parts[0]);
 }
 
-TEST_F(StairHop, TheGlowCoversTheViewAndPauseFreezesTimeAndSilencesTheMusic) {
+TEST_F(StairHopTest, TheGlowCoversTheViewAndPauseFreezesTimeAndSilencesTheMusic) {
     Load();
     auto camera = Camera::Main();
     auto glow = FindObjectByPath("Main Camera/Glow")->GetComponent<SpriteRenderer>();

@@ -10,7 +10,7 @@ namespace {
 // Step x of spawn counter c: the first step (counter 0) is at x = 0.
 float StepX(int c) { return 3.0f * float(c); }
 
-TEST_F(StairHop, FirstInstallStaircaseStartsWithPlatformsAndTheBestMarker) {
+TEST_F(StairHopTest, FirstInstallStaircaseStartsWithPlatformsAndTheBestMarker) {
     Load();
     auto m = gm();
     EXPECT_EQ(m->GetCount(), 50);
@@ -32,7 +32,7 @@ TEST_F(StairHop, FirstInstallStaircaseStartsWithPlatformsAndTheBestMarker) {
     EXPECT_EQ(PlayerPos(), Vec3(0, 0.5f, 0));
 }
 
-TEST_F(StairHop, StepsAtTheStoredScoresHoldMarkedPlatformsEvenAfterAGap) {
+TEST_F(StairHopTest, StepsAtTheStoredScoresHoldMarkedPlatformsEvenAfterAGap) {
     Prefs::SetInt("SCORE_BEST", 21);
     Prefs::SetInt("SCORE", 13);
     for (int seed = 0; seed < 4; ++seed) {
@@ -50,7 +50,7 @@ TEST_F(StairHop, StepsAtTheStoredScoresHoldMarkedPlatformsEvenAfterAGap) {
     }
 }
 
-TEST_F(StairHop, ASpawnPassLaysStepsUntilFiftyAreActiveAndAtLeastOne) {
+TEST_F(StairHopTest, ASpawnPassLaysStepsUntilFiftyAreActiveAndAtLeastOne) {
     Load();
     auto m = gm();
     int before = m->countSpawn;
@@ -62,7 +62,7 @@ TEST_F(StairHop, ASpawnPassLaysStepsUntilFiftyAreActiveAndAtLeastOne) {
     EXPECT_GE(m->countSpawn, before + 4);
 }
 
-TEST_F(StairHop, FirstTouchStartsTheRunOnceAndIsAlsoTheFirstHop) {
+TEST_F(StairHopTest, FirstTouchStartsTheRunOnceAndIsAlsoTheFirstHop) {
     Load();
     int starts = 0;
     std::vector<int> points;
@@ -77,7 +77,7 @@ TEST_F(StairHop, FirstTouchStartsTheRunOnceAndIsAlsoTheFirstHop) {
     EXPECT_EQ(points, (std::vector<int>{0, 4, 12}));  // the start, a short hop, a long hop
 }
 
-TEST_F(StairHop, AShortHopRisesAboveItsLandingAndTurnsTheBodyAQuarter) {
+TEST_F(StairHopTest, AShortHopRisesAboveItsLandingAndTurnsTheBodyAQuarter) {
     Load();
     Seconds(1);
     std::vector<std::vector<float>> jumps;
@@ -107,7 +107,7 @@ TEST_F(StairHop, AShortHopRisesAboveItsLandingAndTurnsTheBodyAQuarter) {
     EXPECT_TRUE(std::abs(z) < 0.01f || std::abs(z - 360) < 0.01f) << z;
 }
 
-TEST_F(StairHop, ALongHopClearsTwoStepsAndTouchesDuringAHopAreDropped) {
+TEST_F(StairHopTest, ALongHopClearsTwoStepsAndTouchesDuringAHopAreDropped) {
     Load();
     Seconds(1);
     TapRight();
@@ -119,7 +119,7 @@ TEST_F(StairHop, ALongHopClearsTwoStepsAndTouchesDuringAHopAreDropped) {
     EXPECT_EQ(gm()->GetPoint(), 8);
 }
 
-TEST_F(StairHop, LeavingAPlatformDropsItAndItReturnsToThePoolOnce) {
+TEST_F(StairHopTest, LeavingAPlatformDropsItAndItReturnsToThePoolOnce) {
     Load();
     Seconds(1);
     auto first = PlatformAt(0);
@@ -140,7 +140,7 @@ TEST_F(StairHop, LeavingAPlatformDropsItAndItReturnsToThePoolOnce) {
     EXPECT_TRUE(first->object().ActiveSelf());
 }
 
-TEST_F(StairHop, AMissedStepEndsTheRunAndSavesAndPaysTheScore) {
+TEST_F(StairHopTest, AMissedStepEndsTheRunAndSavesAndPaysTheScore) {
     hub::Singleton<hub::GameData>::Instance()->AddGamePoint(10);
     Load();
     Seconds(1.2);
@@ -166,7 +166,7 @@ TEST_F(StairHop, AMissedStepEndsTheRunAndSavesAndPaysTheScore) {
     EXPECT_NEAR(y0 - PlayerPos().y, 2 * camera->orthographicSize, 0.6f);
 }
 
-TEST_F(StairHop, TheWallRunsAtItsLawAndCatchesAPlayerStandingStill) {
+TEST_F(StairHopTest, TheWallRunsAtItsLawAndCatchesAPlayerStandingStill) {
     Load();
     Seconds(1);
     auto w = wall();
@@ -187,7 +187,7 @@ TEST_F(StairHop, TheWallRunsAtItsLawAndCatchesAPlayerStandingStill) {
     EXPECT_FALSE(w->isMoving);
 }
 
-TEST_F(StairHop, ContinueWithALifeStandsOnTheNearestSolidPlatformAheadAndTheWallWaits) {
+TEST_F(StairHopTest, ContinueWithALifeStandsOnTheNearestSolidPlatformAheadAndTheWallWaits) {
     Load();
     MissAStep();
     ASSERT_TRUE(Until([&] { return FindObjectByPath("Canvas/GameOver")->ActiveSelf(); }, 2));
@@ -213,7 +213,7 @@ TEST_F(StairHop, ContinueWithALifeStandsOnTheNearestSolidPlatformAheadAndTheWall
     EXPECT_EQ(PlayerPos().x, p.x + 3);
 }
 
-TEST_F(StairHop, ContinueSkipsDroppingPlatformsAndAfterwardsPaysTheWholeRunAgain) {
+TEST_F(StairHopTest, ContinueSkipsDroppingPlatformsAndAfterwardsPaysTheWholeRunAgain) {
     Load();
     Seconds(1.2);
     TapLeft();
@@ -237,7 +237,7 @@ TEST_F(StairHop, ContinueSkipsDroppingPlatformsAndAfterwardsPaysTheWholeRunAgain
     ASSERT_TRUE(Until([&] { return Prefs::GetInt("GamePoint") == 8; }, 3));
 }
 
-TEST_F(StairHop, DiamondsArePickedUpWithinATenthAndCountedAtOnce) {
+TEST_F(StairHopTest, DiamondsArePickedUpWithinATenthAndCountedAtOnce) {
     Load();
     Seconds(1);
     auto step1 = PlatformAt(3);
@@ -259,7 +259,7 @@ TEST_F(StairHop, DiamondsArePickedUpWithinATenthAndCountedAtOnce) {
     EXPECT_TRUE(step2->diamond->object().ActiveSelf());
 }
 
-TEST_F(StairHop, ANegativeDiamondCountIsRepairedToZeroWhenRead) {
+TEST_F(StairHopTest, ANegativeDiamondCountIsRepairedToZeroWhenRead) {
     Prefs::SetInt("DIAMOND", -40);
     Load();
     EXPECT_EQ(Prefs::GetInt("DIAMOND"), 0);
@@ -270,7 +270,7 @@ TEST_F(StairHop, ANegativeDiamondCountIsRepairedToZeroWhenRead) {
     EXPECT_EQ(raised, 1);
 }
 
-TEST_F(StairHop, TheCameraZoomKeepsTheWallInViewAndSettlesAfterAGameOver) {
+TEST_F(StairHopTest, TheCameraZoomKeepsTheWallInViewAndSettlesAfterAGameOver) {
     Load();
     Seconds(1.5);  // past the intro zoom
     auto cm = FindObjectOfType<MainCameraManager>();

@@ -16,7 +16,7 @@ namespace {
 const std::string kPanel = "Canvas/GameOver";
 const std::string kButtons = "Canvas/GameOver/Buttons";
 
-class Screens : public StairHop {
+class Screens : public StairHopTest {
 protected:
     Ref<Button> ButtonAt(const std::string& path) {
         Ref<Object> o = FindObjectByPath(path);

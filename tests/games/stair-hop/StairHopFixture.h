@@ -22,43 +22,18 @@
 #include "hub/GameData.h"
 #include "hub/HubTypes.h"
 #include "shared/SharedTypes.h"
-#include "tests/engine/TestSupport.h"
+#include "tests/support/GameFixture.h"
 
 namespace stairhoptest {
 
 using namespace engine;
 using namespace Torvanel::Plimsor;
 
-// The repository's data folder, beside the engine tests' own.
-inline std::string GameDataDir() {
-    return (std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / "data").lexically_normal().string();
-}
-
-class StairHop : public enginetest::EngineTest {
+class StairHopTest : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            hub::RegisterHubTypes(Types());
-            shared::RegisterSharedTypes(Types());
-            RegisterStairHopTypes(Types());
-        }
-        EngineTest::SetUp();
-        App::Get().Reset();
-        hub::Singleton<hub::GameData>::ResetLookupForTests();
-        Screen::SetSize(1080, 1920);
-        UI::ResetPointerState();
-        AppConfig cfg;
-        cfg.dataDir = GameDataDir();
-        cfg.persistentDir = DataFolder::Get();
-        std::string err;
-        ASSERT_TRUE(App::Get().Init(cfg, err)) << err;
-        Prefs::DeleteAll();
-    }
+    StairHopTest() : GameTest(kGame) {}
     void TearDown() override {
-        UI::ResetPointerState();
-        EngineTest::TearDown();
+        GameTest::TearDown();
         // Tests listen to the game's static events with lambdas; nothing outlives a test.
         GameManager::OnGameStart.Clear();
         GameManager::OnGameOverStarted.Clear();
@@ -76,33 +51,17 @@ protected:
     }
 
     // Loads the game scene and runs its first frame (the start hooks).
-    void Load() {
-        std::string err;
-        ASSERT_TRUE(App::Get().Start("Plimsor", err)) << err;
-        Frames(1);
-    }
-    void Seconds(double s) { Frames(int(std::ceil(s * 60 - 1e-6))); }
+    void Load() { LoadScene("Plimsor"); }
 
     // A touch on the left or right half of the screen: pressed for a frame, then released.
-    void Tap(bool left) {
+    void TapSide(bool left) {
         Input::QueuePointerDown({left ? 200.0f : 880.0f, 1500.0f});
         Frames(1);
         Input::QueuePointerUp();
         Frames(1);
     }
-    void TapLeft() { Tap(true); }
-    void TapRight() { Tap(false); }
-    // A press and release on a UI element, by path.
-    void Click(const std::string& path) {
-        Ref<Object> o = FindObjectByPath(path);
-        ASSERT_TRUE(o) << path;
-        auto p = Automation::ScreenPointOf(*o);
-        ASSERT_TRUE(p.has_value()) << path;
-        Input::QueuePointerDown(*p);
-        Frames(1);
-        Input::QueuePointerUp();
-        Frames(1);
-    }
+    void TapLeft() { TapSide(true); }
+    void TapRight() { TapSide(false); }
 
     Ref<GameManager> gm() { return FindObjectOfType<GameManager>(); }
     Ref<PlayerManager> player() { return FindObjectOfType<PlayerManager>(); }
@@ -114,21 +73,6 @@ protected:
         for (auto& p : gm()->obstacleRectangleList)
             if (p && p->object().ActiveSelf() && std::abs(p->transform().Position().x - x) < 0.01f) return p;
         return {};
-    }
-    std::string TextOf(const std::string& path) {
-        Ref<Object> o = FindObjectByPath(path);
-        if (!o) return "<missing " + path + ">";
-        auto t = o->GetComponent<Text>();
-        return t ? t->text : "<no text>";
-    }
-    // Waits (up to `limit` seconds) until the condition holds; false on a timeout.
-    template <class F>
-    bool Until(F&& condition, double limit = 5) {
-        for (int i = 0; i < int(limit * 60); ++i) {
-            if (condition()) return true;
-            Frames(1);
-        }
-        return condition();
     }
     // Lets the opening transition finish, then makes the player miss: the step ahead is
     // emptied and a short hop falls into the gap.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/games/turning-path/TurningPathTestSupport.h"
+#include "tests/games/turning-path/TurningPathFixture.h"
 
 namespace turningpathtest {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(TurningPathTest, TheSceneStartBuildsTheFrameworkThenTheGameAndItsMenu) {
 
     // The theme starts 0.2 s later, as music.
     EXPECT_FALSE(UpdateController::theme);
-    RunSeconds(0.25);
+    Seconds(0.25);
     ASSERT_TRUE(UpdateController::theme);
     EXPECT_EQ(Sounds("ThemeOstrev"), 1u);
     EXPECT_EQ(Errors(), 0);
@@ -140,7 +140,7 @@ TEST_F(TurningPathTest, PassedCubesSinkScoreFourEachAndEveryTenthPaysACoin) {
     EXPECT_EQ(g.groundBlocks.size(), 11u);  // one passed
     Frames(6);
     EXPECT_LT(firstCube->transform().Position().y, 25);  // sinking, 20 steps of 0.015 s
-    RunSeconds(0.5);
+    Seconds(0.5);
     EXPECT_FALSE(firstCube->ActiveSelf());  // then back in its pool
     EXPECT_EQ(firstCube->transform().Position(), Vec3(0, -10, 0));
     while (g.score() < 10) g.PhysicsStep(0.01f);
@@ -251,7 +251,7 @@ TEST_F(TurningPathTest, AGateOfAnotherColourEndsTheRunAndPaysFourTimesTheScore) 
     Load();
     StartRun();
     auto& g = Game();
-    ASSERT_TRUE(RunUntil([&] {
+    ASSERT_TRUE(Until([&] {
         if (!g.gates.empty()) MissNextGate();
         return g.isGameOver;
     }));
@@ -263,7 +263,7 @@ TEST_F(TurningPathTest, AGateOfAnotherColourEndsTheRunAndPaysFourTimesTheScore) 
     EXPECT_EQ(Prefs::GetInt("bestScore"), 1000);  // the larger stays
     // The shape and the path stop.
     Vec2 at = g.playerPosition();
-    RunSeconds(0.5);
+    Seconds(0.5);
     EXPECT_EQ(g.playerPosition(), at);
     EXPECT_EQ(g.score(), s);
     // The game-over screen: "+S/10", the stored best, and the restart control 0.2 s after.
@@ -310,7 +310,7 @@ TEST_F(TurningPathTest, InputIsIgnoredInTheTwoFramesAfterTheEnd) {
     auto& g = Game();
     UpdateController::toFixedStep = {};
     g.EndLevel();
-    RunSeconds(0.3);  // the restart control is there
+    Seconds(0.3);  // the restart control is there
     ASSERT_TRUE(g.gameOver->restart);
     g.forbidLevel = 2;
     auto before = GameController::instance;
@@ -328,7 +328,7 @@ TEST_F(TurningPathTest, ACoinPaysFiveAndGoesBackToItsPool) {
     coin->transform().SetLocalScale({30, 30, 30});
     coin->transform().SetEulerAngles({-90, 0, 0});
     coin->transform().SetPosition({0, 27, 2});
-    ASSERT_TRUE(RunUntil([&] { return !coin->ActiveSelf(); }, 2));
+    ASSERT_TRUE(Until([&] { return !coin->ActiveSelf(); }, 2));
     EXPECT_EQ(Settings::money(), 605);
     EXPECT_EQ(GameController::moneyText->text(), "605");
     EXPECT_EQ(Sounds("SuccessOstrev"), 1u);

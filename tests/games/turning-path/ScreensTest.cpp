@@ -2,7 +2,7 @@
 // framework's input chain (finger taps on the screen).
 #include "engine/core/Scene.h"
 #include "hub/CommonData.h"
-#include "tests/games/turning-path/TurningPathTestSupport.h"
+#include "tests/games/turning-path/TurningPathFixture.h"
 
 namespace turningpathtest {
 namespace {
@@ -35,7 +35,7 @@ TEST_F(TurningPathTest, ASecondPressOnALeavingMenuDoesNothing) {
     Tap(menu->shop);   // another button of the same menu
     Tap(menu->sound);
     EXPECT_EQ(Sounds("ClickOstrev"), 1u);
-    RunSeconds(1);
+    Seconds(1);
     EXPECT_TRUE(Game().isGameStarted);
     EXPECT_FALSE(Shop::current);
     EXPECT_EQ(Game().groundBlocks.size() >= 11, true);
@@ -48,7 +48,7 @@ TEST_F(TurningPathTest, ASecondPressOnALeavingMenuDoesNothing) {
 
 TEST_F(TurningPathTest, TheSoundButtonSwitchesTheHubSoundAndTheGameMusic) {
     Load();
-    RunSeconds(0.3);
+    Seconds(0.3);
     ASSERT_TRUE(UpdateController::theme);
     auto menu = Game().startMenu;
     Tap(menu->sound);
@@ -73,7 +73,7 @@ TEST_F(TurningPathTest, WithTheHubSoundOffTheGamePlaysNothingUntilItIsSwitchedOn
     Load();
     auto menu = Game().startMenu;
     EXPECT_EQ(TextureOf(menu->sound), "Textures/Interface/StartMenu/SoundsOff");
-    RunSeconds(0.3);
+    Seconds(0.3);
     EXPECT_FALSE(UpdateController::theme);
     Tap(menu->sound);
     Frames(kFeedbackFrames);
@@ -81,7 +81,7 @@ TEST_F(TurningPathTest, WithTheHubSoundOffTheGamePlaysNothingUntilItIsSwitchedOn
     EXPECT_EQ(TextureOf(menu->sound), "Textures/Interface/StartMenu/SoundsOn");
     EXPECT_EQ(Sounds("ClickOstrev"), 0u);  // the press itself was made with sound off
     // The theme waits for the next construction of the game.
-    RunSeconds(0.5);
+    Seconds(0.5);
     EXPECT_FALSE(UpdateController::theme);
     StartRun();
     EXPECT_EQ(Sounds("ClickOstrev"), 1u);
@@ -89,7 +89,7 @@ TEST_F(TurningPathTest, WithTheHubSoundOffTheGamePlaysNothingUntilItIsSwitchedOn
 
 TEST_F(TurningPathTest, RestartReturnsToAFreshMenuWithTheSameTheme) {
     Load();
-    RunSeconds(0.3);
+    Seconds(0.3);
     auto theme = UpdateController::theme;
     StartRun();
     UpdateController::toFixedStep = {};
@@ -97,7 +97,7 @@ TEST_F(TurningPathTest, RestartReturnsToAFreshMenuWithTheSameTheme) {
     auto oldMoney = GameController::moneyText;
     Settings::money(640);
     old->EndLevel();
-    RunSeconds(0.3);
+    Seconds(0.3);
     ASSERT_TRUE(old->gameOver->restart);
     Tap(Vec2(0, 3));  // anywhere but the like button
     ASSERT_NE(GameController::instance, old);
@@ -108,7 +108,7 @@ TEST_F(TurningPathTest, RestartReturnsToAFreshMenuWithTheSameTheme) {
     EXPECT_EQ(GameController::moneyText->text(), "640");
     EXPECT_FALSE(old->player->ActiveSelf());
     for (auto& b : old->groundBlocks) EXPECT_FALSE(b->ActiveSelf());
-    RunSeconds(0.3);
+    Seconds(0.3);
     EXPECT_EQ(UpdateController::theme, theme);
     EXPECT_EQ(Sounds("ThemeOstrev"), 1u);
     // And a new run plays.
@@ -123,7 +123,7 @@ TEST_F(TurningPathTest, TheLikeButtonOpensTheRatingLinkAfterItsFeedback) {
     StartRun();
     UpdateController::toFixedStep = {};
     Game().EndLevel();
-    RunSeconds(0.3);
+    Seconds(0.3);
     auto like = Game().gameOver->like;
     Tap(like);
     Frames(kFeedbackFrames);

@@ -1,5 +1,5 @@
 // The skin shop, opened from the start menu and pressed through the input chain.
-#include "tests/games/turning-path/TurningPathTestSupport.h"
+#include "tests/games/turning-path/TurningPathFixture.h"
 
 namespace turningpathtest {
 namespace {

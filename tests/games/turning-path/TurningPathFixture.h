@@ -18,33 +18,22 @@
 #include "games/turning-path/TurningPathTypes.h"
 #include "hub/GameData.h"
 #include "hub/HubTypes.h"
-#include "tests/engine/TestSupport.h"
+#include "tests/support/GameFixture.h"
 
 namespace turningpathtest {
 
 using namespace engine;
 using namespace Ostrevane;
 
-class TurningPathTest : public enginetest::EngineTest {
+class TurningPathTest : public gametest::GameTest {
 protected:
+    TurningPathTest() : GameTest(kGame, {&framework::kGame}) {}
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            hub::RegisterHubTypes(Types());
-            framework::RegisterFrameworkTypes(Types());
-            RegisterTurningPathTypes(Types());
-        }
-        EngineTest::SetUp();
-        Screen::SetSize(1080, 1920);
-        Assets::SetDataDir(std::string(TEST_DATA_DIR) + "/../../data");
-        Assets::ClearCache();
-        std::string err;
-        ASSERT_TRUE(Scenes::ReadIndex(err)) << err;
+        GameTest::SetUp();
         Reset();
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        GameTest::TearDown();
         Reset();
     }
     static void Reset() {
@@ -55,20 +44,7 @@ protected:
     }
 
     // Loads a scene now and runs its first frame (the framework's start step runs in it).
-    void Load(const std::string& scene = "GameOstrevane") {
-        std::string err;
-        ASSERT_TRUE(Scenes::LoadNow(scene, err)) << err;
-        Frames(1);
-    }
-    void RunSeconds(double s) { Frames(int(s * 60 + 0.5)); }
-    // Frames until the condition holds (false after `seconds`).
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        for (int i = 0; i < int(seconds * 60); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
+    void Load(const std::string& scene = "GameOstrevane") { LoadScene(scene); }
     static GameController& Game() { return *GameController::instance; }
 
     // A point of the camera's view plane (metres, centre origin, y up) in screen pixels.
@@ -91,7 +67,7 @@ protected:
     void StartRun() {
         ASSERT_TRUE(Game().startMenu && Game().startMenu->play);
         Tap(Game().startMenu->play);
-        ASSERT_TRUE(RunUntil([] { return GameController::instance->isGameStarted; }, 2));
+        ASSERT_TRUE(Until([] { return GameController::instance->isGameStarted; }, 2));
     }
     // Keeps the shape's colour on the next gate's, as a perfect player would.
     static void MatchNextGate() {
@@ -116,22 +92,6 @@ protected:
             }
     }
 
-    static size_t Sounds(const std::string& clip) {
-        size_t n = 0;
-        for (const auto& e : RecordedEvents())
-            n += e.value("kind", std::string()) == "sound" && e.value("clip", std::string()) == clip;
-        return n;
-    }
-    static bool Logged(const std::string& part) {
-        for (const auto& e : Log::Captured())
-            if (e.message.find(part) != std::string::npos) return true;
-        return false;
-    }
-    static int Errors() {
-        int n = 0;
-        for (const auto& e : Log::Captured()) n += e.level == LogLevel::Error;
-        return n;
-    }
     // Active quads in the scene that show this texture (however many GUI wrappers exist).
     static int QuadsShowing(const std::string& texture) {
         int n = 0;

@@ -1,0 +1,60 @@
+// The ring cross's records, its scene reload and a few small helpers.
+//
+//   UtilVessiko::SetLastScore(12);   // last = 12; best = 12 when 12 beats it
+//   UtilVessiko::ReloadLevel();      // the same scene again, from its intro
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Core.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Torvanel::Vessiko {
+
+class UtilVessiko {
+public:
+    UtilVessiko() = delete;
+
+    static inline const std::string LAST_SCORE = "Vessiko_LASTSCORE";
+    static inline const std::string BEST_SCORE = "Vessiko_BESTSCORE";
+    static inline const std::string GAMEOVER_COUNT = "GAMEOVER_COUNT";
+
+    // minimum + (maximum - minimum) x u, u uniform in [0, 1) from the engine's global source.
+    static double GetRandomNumber(double minimum, double maximum);
+    static float GetRandomNumber(float minimum, float maximum);
+
+    // In place: while n > 1, k uniform in [0, n), n - 1, swap the elements at k and n.
+    template <class T>
+    static void Shuffle(std::vector<T>& list) {
+        int n = int(list.size());
+        while (n > 1) {
+            int k = engine::GlobalRng().Next(n);
+            --n;
+            std::swap(list[size_t(k)], list[size_t(n)]);
+        }
+    }
+
+    // Stores the last score, raises the best only when strictly beaten, and saves.
+    static void SetLastScore(int score);
+    static int GetBestScore();
+    static int GetLastScore();
+
+    // A stored count plus `delta`, kept within the range of an int instead of wrapping.
+    static int AddClamped(int count, int delta);
+
+    // Reloads the active scene by its name.
+    static void ReloadLevel();
+    // Kills every tween and asks for 60 frames a second.
+    static void CleanMemory();
+
+    static void SetAlpha(engine::Text& text, float alpha);
+    static void SetScaleX(engine::RectTransform& rect, float scale);
+};
+
+}  // namespace Torvanel::Vessiko
