@@ -1,15 +1,19 @@
 #include "app/Driver.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -79,8 +83,53 @@ std::string UserDataDir() {
     return (base / "pocket-arcade").string();
 }
 
+constexpr const char* kTempPrefix = "pocket-arcade-";
+
+// Removes the temporary data folders that earlier headless runs left behind when they
+// ended without cleaning up (killed, crashed): only this app's own ones (its prefix, this
+// user's), untouched for a day and not held by a running instance.
+void RemoveStaleTempDirs() {
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) return;
+    const std::string prefix = kTempPrefix;
+    const auto now = fs::file_time_type::clock::now();
+    for (auto it = fs::directory_iterator(tmp, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& dir = it->path();
+        std::string name = dir.filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        struct stat st {};
+        if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) continue;
+        std::error_code tec;
+        auto changed = fs::last_write_time(dir, tec);
+        if (tec || now - changed < std::chrono::hours(24)) continue;
+        if (DataFolder::LockedByOther(dir.string())) continue;
+        std::error_code rec;
+        fs::remove_all(dir, rec);
+    }
+}
+
+// Whether a file can be written at `path` (created to try, and removed again when it did
+// not exist); the reason when not.
+bool CanWrite(const std::string& path, std::string& why) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        why = "it is a folder";
+        return false;
+    }
+    bool existed = fs::exists(fs::symlink_status(path, ec));
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    if (!existed) fs::remove(path, ec);
+    return true;
+}
+
 std::string MakeTempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "pocket-arcade-XXXXXX").string();
+    std::string tmpl = (fs::temp_directory_path() / (std::string(kTempPrefix) + "XXXXXX")).string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) return {};
@@ -437,31 +486,46 @@ bool ReadScript(const std::string& where, std::string& text, std::string& error)
         text = ss.str();
         return true;
     }
+    std::error_code ec;
+    if (fs::is_directory(where, ec)) {
+        error = "cannot read script " + where + ": it is a folder";
+        return false;
+    }
     std::ifstream in(where);
     if (!in) {
         error = "cannot read script " + where;
         return false;
     }
     std::ostringstream ss;
-    ss << in.rdbuf();
+    try {
+        ss << in.rdbuf();
+    } catch (const std::exception&) {
+        in.setstate(std::ios::badbit);
+    }
+    if (in.bad()) {
+        error = "cannot read script " + where;
+        return false;
+    }
     text = ss.str();
     return true;
 }
 
-// Builds every scene of the index and every template, without running them.
+// Builds every scene of the index and every template, and loads every resource file,
+// without running anything. Every error logged meanwhile counts, and so does a file that
+// fails without logging one.
 int Validate() {
-    size_t errors = 0;
-    for (const auto& name : SceneFiles::AllSceneNames()) {
-        auto file = SceneFiles::SceneFile(name);
-        auto r = SceneFiles::BuildFile(*file, false);
-        errors += r.errors.size() + (r.ok || !r.errors.empty() ? 0 : 1);
+    const size_t logged = Log::ErrorCount();
+    size_t silent = 0;
+    auto build = [&](const std::string& file, bool asTemplate) {
+        size_t before = Log::ErrorCount();
+        auto r = SceneFiles::BuildFile(file, asTemplate, asTemplate ? 0 : -1);
+        if (!r.ok && Log::ErrorCount() == before) ++silent;
         for (Object* o : r.roots) World::Get().DestroyNow(*o);
-    }
-    for (const auto& file : SceneFiles::AllTemplateFiles()) {
-        auto r = SceneFiles::BuildFile(file, true, 0);
-        errors += r.errors.size() + (r.ok || !r.errors.empty() ? 0 : 1);
-        for (Object* o : r.roots) World::Get().DestroyNow(*o);
-    }
+    };
+    for (const auto& name : SceneFiles::AllSceneNames()) build(*SceneFiles::SceneFile(name), false);
+    for (const auto& file : SceneFiles::AllTemplateFiles()) build(file, true);
+    size_t resources = 0;
+    for (const auto& failure : Assets::CheckEveryResource(&resources)) Log::Error(failure);
     World::Get().CollectGarbage();
     // Each game's descriptor names the first scene of its folder, which the hub's button opens.
     for (const GameInfo* g : Types().Games()) {
@@ -469,14 +533,15 @@ int Validate() {
         fs::path index = fs::path(Assets::DataDir()) / "scenes" / g->folder / "index.json";
         if (!fs::exists(index)) continue;  // not built yet: the hub hides its button
         auto file = SceneFiles::SceneFile(g->firstScene);
-        if (!file || SceneFiles::OwnerOfFile(*file) != g->owner) {
+        if (!file || SceneFiles::OwnerOfFile(*file) != g->owner)
             Log::Error(std::string(g->folder) + ": the first scene \"" + g->firstScene + "\" is not listed in " +
                        index.string());
-            ++errors;
-        }
     }
+    Assets::ClearCache();
+    size_t errors = Log::ErrorCount() - logged + silent;
     std::cerr << "validate: " << SceneFiles::AllSceneNames().size() << " scenes, "
-              << SceneFiles::AllTemplateFiles().size() << " templates, " << errors << " errors\n";
+              << SceneFiles::AllTemplateFiles().size() << " templates, " << resources << " resource files, " << errors
+              << " errors\n";
     return errors == 0 ? kExitOk : kExitEngine;
 }
 
@@ -509,10 +574,18 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     bool hasScript = !opt.script.empty();
     if (hasScript) {
         std::string text;
-        if (!ReadScript(opt.script, text, error) || !ParseScript(text, script, error)) {
+        if (!ReadScript(opt.script, text, error) || !ParseScript(text, script, error) ||
+            !CheckFrameCounts(script, opt.dt.value_or(1.0 / 60.0), error)) {
             std::cerr << "pocket-arcade: " << error << "\n";
             return kExitUsage;
         }
+    }
+    // Outputs that cannot be written are bad arguments, found before the first frame.
+    for (auto [option, path] : {std::pair{"--report", opt.report}, std::pair{"--screenshot", opt.screenshot}}) {
+        std::string why;
+        if (path.empty() || (path == "-" && std::string(option) == "--report") || CanWrite(path, why)) continue;
+        std::cerr << "pocket-arcade: " << option << " " << path << " cannot be written: " << why << "\n";
+        return kExitUsage;
     }
 
     // Clocks, seeds and the date: headless runs are reproducible.
@@ -526,17 +599,29 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     Platform::ParseKind(opt.platform, kind);
     Platform::SetKind(kind);
     Log::SetCapture(true);
-    if (!opt.logFile.empty()) Log::SetFile(opt.logFile);
+    if (!opt.logFile.empty() && !Log::SetFile(opt.logFile)) {
+        std::cerr << "pocket-arcade: --log " << opt.logFile << " cannot be written: " << std::strerror(errno) << "\n";
+        return kExitUsage;
+    }
 
     std::string tempDir;
     std::string dataDir = opt.dataDir;
     if (dataDir.empty()) {
         if (opt.headless) {
+            RemoveStaleTempDirs();
             tempDir = MakeTempDir();
             dataDir = tempDir;
         } else {
             dataDir = UserDataDir();
         }
+    }
+    // One instance per data folder: two would overwrite each other's preferences.
+    DataFolder::Set(dataDir);
+    if (!DataFolder::Lock(error)) {
+        std::cerr << "pocket-arcade: " << error << "; close it or give another --data-dir\n";
+        Log::SetFile("");
+        if (!tempDir.empty()) fs::remove_all(tempDir);
+        return kExitUsage;
     }
 
     EngineOptions eo;
@@ -596,8 +681,13 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         }
     }
 
+    bool outputFailed = false;
     if (started && !opt.screenshot.empty()) {
-        if (!Automation::Capture(opt.screenshot)) Log::Error("could not write the screenshot " + opt.screenshot);
+        if (!Automation::Capture(opt.screenshot)) {
+            Log::Error("could not write the screenshot " + opt.screenshot);
+            std::cerr << "pocket-arcade: could not write the screenshot " << opt.screenshot << "\n";
+            if (d.exitCode == kExitOk) d.exitCode = kExitEngine;
+        }
     }
     std::string lastScene = Scenes::ActiveName();
     int64_t framesRun = app.Frame();
@@ -634,15 +724,29 @@ int RunMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
                        {"snapshots", d.snapshots},
                        {"settings", SettingsToJson()},
                        {"bench", bench}};
-        std::string text = report.dump(1);
-        if (opt.report == "-") {
-            std::cout << text << "\n";
+        // Text that is not UTF-8 (from a script, a path, game data) is written with U+FFFD.
+        std::string text;
+        try {
+            text = report.dump(1, ' ', false, json::error_handler_t::replace);
+        } catch (const std::exception& e) {
+            std::cerr << "pocket-arcade: the report cannot be written: " << e.what() << "\n";
+            outputFailed = true;
+        }
+        if (text.empty()) {
+        } else if (opt.report == "-") {
+            std::cout << text << "\n" << std::flush;
+            outputFailed |= !std::cout;
         } else {
             std::ofstream out(opt.report);
             if (out) out << text << "\n";
-            else std::cerr << "pocket-arcade: cannot write the report " << opt.report << "\n";
+            out.close();
+            if (!out) {
+                std::cerr << "pocket-arcade: cannot write the report " << opt.report << "\n";
+                outputFailed = true;
+            }
         }
     }
+    if (outputFailed && d.exitCode == kExitOk) d.exitCode = kExitEngine;
     Log::SetFile("");
     if (!tempDir.empty()) {
         std::error_code ec;

@@ -3,10 +3,12 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
+#include "games/ring-turn/RingTurnTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
@@ -26,9 +28,11 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Wendrath::kGame,
         &Torvanel::Pelligrin::kGame,
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
+        &Tessmoor::kGame,
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +20,9 @@ static bool ParseDouble(const std::string& s, double& out) {
 static bool ParseLong(const std::string& s, long long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(s.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -60,8 +62,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--frames") {
             long long n;
             if (!value(v)) return false;
-            if (!ParseLong(v, n) || n < 0) {
-                error = "--frames needs a count";
+            if (!ParseLong(v, n) || n < 0 || n > kMaxFrames) {
+                error = "--frames needs a count from 0 to " + std::to_string(kMaxFrames);
                 return false;
             }
             o.frames = n;
@@ -85,8 +87,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.height = h;
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            if (!ParseLong(v, o.seed)) {
-                error = "--seed needs a whole number";
+            // The tick count is 1000 x seed plus the milliseconds run: it must fit 64 bits.
+            if (!ParseLong(v, o.seed) || o.seed > kMaxSeed || o.seed < -kMaxSeed) {
+                error = "--seed needs a whole number from -" + std::to_string(kMaxSeed) + " to " +
+                        std::to_string(kMaxSeed);
                 return false;
             }
             o.seedGiven = true;
@@ -122,6 +126,17 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             return false;
         }
     }
+    // The run's length in frames at its frame length.
+    const double dt = o.dt.value_or(1.0 / 60.0);
+    if (o.seconds && *o.seconds / dt > double(kMaxFrames)) {
+        error = "--seconds runs more than " + std::to_string(kMaxFrames) + " frames at this --dt";
+        return false;
+    }
+    if (o.headless && o.script.empty() && !o.frames && !o.seconds && 10.0 / dt > double(kMaxFrames)) {
+        error = "--dt is too small: the default 10 seconds would run more than " + std::to_string(kMaxFrames) +
+                " frames (give --frames or --seconds)";
+        return false;
+    }
     return true;
 }
 
@@ -136,10 +151,10 @@ Options:
   --headless          no window; frames advance on a fixed clock
   --dt S              seconds per frame on the fixed clock (default 1/60; in a window it
                       replaces the wall clock)
-  --frames N          stop after N frames
+  --frames N          stop after N frames (at most 10^9)
   --seconds S         stop after S seconds of game time
   --size WxH          logical screen size in pixels (default 1080x1920, portrait)
-  --seed N            seeds every random source (headless default 0)
+  --seed N            seeds every random source (headless default 0; |N| <= 9x10^15)
   --date YYYY-MM-DD   the local date the app sees (YYYY-MM-DDTHH:MM:SS allowed;
                       headless default 2024-01-01 at 12:00:00)
   --data-dir DIR      the persistent data folder (preferences, save files, screenshots);
@@ -150,16 +165,17 @@ Options:
   --screenshot FILE   write a PNG of the last frame (headless too)
   --log FILE          also write every log line to FILE
   --bench             frame-cost figures at exit (one line on standard error)
-  --validate          load every scene and template under --assets, report every unknown
-                      type, field, method binding, reference and asset, and exit
-                      (0 when clean, 3 otherwise)
+  --validate          load every scene, template and resource file under --assets, report
+                      every unknown type, field, method binding, reference and asset and
+                      every file that does not load, and exit (0 when clean, 3 otherwise)
   --fail-on-log-error exit 1 at the end when any error was logged
   --platform KIND     desktop, android or iphone: the platform the games see
   --version           print the version
   --help              this text
 
 Exit codes: 0 done; 1 an expect or until of the script failed; 2 bad arguments or a bad
-script line; 3 an engine error that stops the run.
+script line (an output that cannot be written, a data folder in use by another instance);
+3 an engine error that stops the run, or an output that failed at the end.
 )";
 }
 

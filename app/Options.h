@@ -7,6 +7,10 @@
 
 namespace arcade {
 
+// The most frames one run, command or option may ask for, and the largest --seed.
+constexpr long long kMaxFrames = 1000000000;
+constexpr long long kMaxSeed = 9000000000000000;
+
 struct Options {
     std::string scene = "StartScene";
     bool headless = false;

@@ -1,12 +1,14 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/Options.h"
 #include "app/Report.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
@@ -249,7 +251,8 @@ static bool ParseLine(const std::vector<std::string>& w, const std::vector<bool>
     if (v == "frames") {
         c.kind = CmdKind::Frames;
         if (!nums(1)) return false;
-        if (c.nums[0] < 0 || c.nums[0] != std::floor(c.nums[0])) return why = "frames needs a whole count", false;
+        if (c.nums[0] < 0 || c.nums[0] != std::floor(c.nums[0]) || c.nums[0] > double(kMaxFrames))
+            return why = "frames needs a whole count from 0 to " + std::to_string(kMaxFrames), false;
         return true;
     }
     if (v == "press" && argc == 1) {  // press TARGET: held at an object's screen centre
@@ -336,8 +339,8 @@ static bool ParseLine(const std::vector<std::string>& w, const std::vector<bool>
             char* end = nullptr;
             long long x = std::strtoll(w[4].c_str(), &end, 10);
             if (w[4].empty() || *end || x < INT32_MIN || x > INT32_MAX) return why = "not a 32-bit integer", false;
-        } else if (w[3] == "float" && !Num(w[4], d)) {
-            return why = "not a number", false;
+        } else if (w[3] == "float" && (!Num(w[4], d) || std::fabs(d) > double(FLT_MAX))) {
+            return why = "not a number in the 32-bit float range", false;
         }
         c.words = {w[2], w[3], w[4]};
         return true;
@@ -371,7 +374,8 @@ static bool ParseLine(const std::vector<std::string>& w, const std::vector<bool>
 }
 
 bool ParseScript(const std::string& text, std::vector<Command>& out, std::string& error) {
-    std::istringstream in(text);
+    // A byte-order mark some editors write first is no part of the first line.
+    std::istringstream in(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -397,6 +401,28 @@ bool ParseScript(const std::string& text, std::vector<Command>& out, std::string
             return false;
         }
         out.push_back(std::move(c));
+    }
+    return true;
+}
+
+double FramesOf(const Command& c, double dt) {
+    switch (c.kind) {
+        case CmdKind::Wait: return std::ceil(c.nums[0] / dt - 1e-6);
+        case CmdKind::Frames: return c.nums[0];
+        case CmdKind::Drag: return std::max(1.0, std::round(c.nums[4] / dt)) + 1;
+        case CmdKind::Monkey: return c.nums[0] / dt;
+        case CmdKind::Until: return c.timeout / dt;
+        default: return Advances(c.kind) ? 2 : 0;
+    }
+}
+
+bool CheckFrameCounts(const std::vector<Command>& script, double dt, std::string& error) {
+    for (const Command& c : script) {
+        double n = FramesOf(c, dt);
+        if (std::isfinite(n) && n <= double(kMaxFrames)) continue;
+        error = "line " + std::to_string(c.line) + ": runs more than " + std::to_string(kMaxFrames) +
+                " frames at this frame length: " + c.text;
+        return false;
     }
     return true;
 }

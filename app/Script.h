@@ -37,6 +37,12 @@ bool Advances(CmdKind k);
 // Parses a whole script; false with "line N: why" on the first bad line.
 bool ParseScript(const std::string& text, std::vector<Command>& out, std::string& error);
 
+// The frames a command runs at frame length `dt` (an estimate for monkey and until: their
+// time limit), and the check that none runs more than kMaxFrames: false with
+// "line N: why" (exit code 2 before any frame).
+double FramesOf(const Command& c, double dt);
+bool CheckFrameCounts(const std::vector<Command>& script, double dt, std::string& error);
+
 // Splits a line into words: double-quoted strings with \" \\ \n escapes, # comments.
 // `quoted` tells which words were quoted. False on an unterminated string.
 bool Tokenize(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted);

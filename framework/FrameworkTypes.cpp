@@ -1,5 +1,6 @@
 #include "framework/FrameworkTypes.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Types.h"
 #include "framework/AdsController.h"
 #include "framework/AnimationBox.h"
@@ -27,6 +28,15 @@ void RegisterFrameworkTypes(engine::TypeRegistry& reg) {
     reg.Add<Ostrevane::AudioController>("Ostrevane.AudioController");
     reg.Add<Ostrevane::ScenePassageController>("Ostrevane.ScenePassageController");
     reg.Add<CollisionDetector>("CollisionDetector");
+    // The two tables code loads by name get their shape checked by the validator.
+    auto table = [](std::string (*check)(const std::string&)) {
+        return [check](const engine::Asset& a) {
+            auto* t = dynamic_cast<const engine::TextAsset*>(&a);
+            return t ? check(t->text) : std::string("not a text");
+        };
+    };
+    engine::Assets::AddContentCheck("framework/Languages", table(Ostrevane::LanguageController::CheckTable));
+    engine::Assets::AddContentCheck("framework/Translations", table(Ostrevane::TranslationsController::CheckTable));
 }
 
 void ResetFrameworkState() {

@@ -1,5 +1,6 @@
 #include "framework/LanguageController.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <stdexcept>
@@ -94,6 +95,14 @@ void LanguageController::Parse(const std::string& text) {
         languageGameLetters.push_back(std::move(gameLetters));
         languageFontLetters.push_back(lines[i + 4]);
     }
+}
+
+std::string LanguageController::CheckTable(const std::string& text) {
+    if (!IsValidUtf8(text)) return "the table is not UTF-8 text";
+    if (text.empty() || text.back() != '\n') return "the table does not end with a line break (cut short?)";
+    size_t lines = size_t(std::count(text.begin(), text.end(), '\n'));
+    if (lines % 5 != 0) return "the table ends inside a record of five lines (cut short?)";
+    return {};
 }
 
 int LanguageController::IndexOf(const std::string& name) {

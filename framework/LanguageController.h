@@ -42,6 +42,9 @@ public:
     // Replaces the table with the records of a "Languages" text (also for tests and tools).
     static void Parse(const std::string& text);
     static void Clear();
+    // What is wrong with a "Languages" text as a whole (for the validator): it must be
+    // UTF-8 and end with a line break after its last whole record. Empty when fine.
+    static std::string CheckTable(const std::string& text);
 
 private:
     static int IndexOf(const std::string& name);

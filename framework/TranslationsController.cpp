@@ -58,6 +58,17 @@ void TranslationsController::Parse(const std::string& text) {
     loaded = true;
 }
 
+std::string TranslationsController::CheckTable(const std::string& text) {
+    if (!IsValidUtf8(text)) return "the table is not UTF-8 text";
+    const auto rows = Split(framework::ToCodePoints(text), kRow);
+    const size_t languages = Split(rows[0], kCell).size();
+    for (size_t r = 1; r < rows.size(); ++r)
+        if (Split(rows[r], kCell).size() < languages + 1)
+            return "row " + std::to_string(r) + " lacks a text for some language (cut short?)";
+    if (text.back() != '\n') return "the last row does not end with a line break (cut short?)";
+    return {};
+}
+
 std::string TranslationsController::GetText(const std::string& key, const std::string& language) {
     std::string k = key;
     for (;;) {

@@ -27,6 +27,10 @@ public:
     // Replaces the table with the rows of a "Translations" text (also for tests and tools).
     static void Parse(const std::string& text);
     static void Clear();
+    // What is wrong with a "Translations" text as a whole (for the validator): it must be
+    // UTF-8, every row must hold a key and a text for each language, and the last row must
+    // end with its line break. Empty when fine.
+    static std::string CheckTable(const std::string& text);
 };
 
 }  // namespace Ostrevane

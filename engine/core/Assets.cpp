@@ -76,6 +76,7 @@ struct State {
     int currentOwner = 0;
     std::map<std::type_index, LoaderInfo> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+    std::map<std::string, ContentCheck> checks;
 };
 State& S() {
     // Constructed first, so that they outlive the cached templates at exit.
@@ -100,6 +101,24 @@ bool IsSafePath(std::string_view path) {
         pos = slash + 1;
     }
     return path.find('\0') == std::string_view::npos;
+}
+
+bool ReadFile(const std::string& file, std::string& out, std::string& error) {
+    error = file + ": cannot be read";
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return false;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        if (in.bad()) return false;
+        out = ss.str();
+    } catch (const std::exception&) {
+        return false;
+    }
+    error.clear();
+    return true;
 }
 
 void SetCurrentOwner(int owner) { S().currentOwner = owner; }
@@ -136,7 +155,7 @@ std::shared_ptr<Asset> LoadUntyped(std::type_index type, const std::string& path
         return nullptr;
     }
     if (!IsSafePath(path)) {
-        Log::Warning("rejected resource path \"" + path + "\"");
+        Log::Warning("rejected resource path \"" + Printable(path) + "\"");
         return nullptr;
     }
     auto file = Locate(it->second.area, path, it->second.extensions, owner);
@@ -195,16 +214,79 @@ std::vector<std::string> ListFolder(const std::string& folder, int owner) {
 
 void ClearCache() { S().cache.clear(); }
 
+void AddContentCheck(const std::string& file, ContentCheck check) { S().checks[file] = std::move(check); }
+
+std::vector<std::string> CheckEveryResource(size_t* filesChecked) {
+    auto& s = S();
+    std::vector<std::string> failures;
+    fs::path root = fs::path(s.dataDir) / "resources";
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (fs::is_directory(root, ec))
+        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    size_t checked = 0;
+    for (const fs::path& file : files) {
+        std::string rel = fs::relative(file, root, ec).generic_string();
+        if (fs::is_directory(file, ec)) continue;
+        if (!fs::is_regular_file(file, ec)) {
+            failures.push_back(file.string() + ": not a regular file");
+            continue;
+        }
+        std::string ext = file.extension().string();
+        std::string key = rel.substr(0, rel.size() - ext.size());
+        // The owner whose folder holds the file, and the resource path inside it.
+        int owner = 0;
+        std::string path = key;
+        auto slash = key.find('/');
+        if (slash != std::string::npos)
+            for (int o : Types().Owners())
+                if (Types().OwnerFolder(o) == key.substr(0, slash)) {
+                    owner = o;
+                    path = key.substr(slash + 1);
+                }
+        bool known = false;
+        for (auto& [type, info] : s.loaders) {
+            if (info.area != "resources" ||
+                std::find(info.extensions.begin(), info.extensions.end(), ext) == info.extensions.end())
+                continue;
+            known = true;
+            std::shared_ptr<Asset> a;
+            std::string why = "cannot be loaded";
+            try {
+                a = info.load(file.string(), path, owner);
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
+            if (!a) {
+                failures.push_back(file.string() + ": " + why);
+                break;  // once is enough for a file that several loaders read
+            }
+            auto check = s.checks.find(key);
+            if (check != s.checks.end()) {
+                std::string wrong = check->second(*a);
+                if (!wrong.empty()) failures.push_back(file.string() + ": " + wrong);
+            }
+        }
+        if (known) ++checked;
+        else Log::Warning(file.string() + ": no loader reads " + (ext.empty() ? "files without an extension" : ext) + " files");
+    }
+    if (filesChecked) *filesChecked = checked;
+    return failures;
+}
+
 }  // namespace Assets
 
 // Text assets: .txt, .json and .bytes files under data/resources.
 static std::shared_ptr<Asset> LoadText(const std::string& file, const std::string&, int) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream ss;
-    ss << in.rdbuf();
     auto t = std::make_shared<TextAsset>();
-    t->text = ss.str();
+    std::string error;
+    if (!Assets::ReadFile(file, t->text, error)) {
+        Log::Error(error);
+        return nullptr;
+    }
     return t;
 }
 

@@ -56,6 +56,10 @@ void SetDataDir(const std::string& dir);
 const std::string& DataDir();
 // Rejects "..", a leading "/", backslashes and empty paths.
 bool IsSafePath(std::string_view path);
+// Reads a whole data file (the one way the store and the scene loader read files): only
+// a regular file is read; a missing one, a folder, a fifo or a read error is false with
+// "FILE: cannot be read" in `error`.
+bool ReadFile(const std::string& file, std::string& out, std::string& error);
 
 // Owner whose folder is searched first when none is given (the active scene's owner).
 void SetCurrentOwner(int owner);
@@ -87,6 +91,16 @@ std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder, int owner = -
     return out;
 }
 void ClearCache();
+
+// ---- the validator ----
+// A check of the content of an asset that code loads by name (the shape of a table in a
+// text file), keyed by the file's path under data/resources without its extension
+// ("framework/Languages"): an empty answer is clean, anything else says what is wrong.
+using ContentCheck = std::function<std::string(const Asset&)>;
+void AddContentCheck(const std::string& file, ContentCheck check);
+// Loads every file under data/resources through each loader of its extension and runs its
+// content check: one line for each file that fails (loaders log their own errors too).
+std::vector<std::string> CheckEveryResource(size_t* filesChecked = nullptr);
 
 }  // namespace Assets
 

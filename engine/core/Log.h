@@ -34,10 +34,16 @@ void SetCapture(bool on, size_t limit = 200000);
 const std::vector<LogEntry>& Captured();
 void ClearCaptured();
 size_t ErrorCount();  // errors written since start (captured or not)
-// Also append every line to this file (empty closes it).
-void SetFile(const std::string& path);
+// Also write every line to this file (empty closes it); false when it cannot be opened.
+bool SetFile(const std::string& path);
 // Lowest level written to stderr (default Info; Debug lines are captured regardless).
 void SetStderrLevel(LogLevel level);
 }  // namespace Log
+
+// True for well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+// The text as it may appear in a log line: control bytes (NUL included) and, in text that
+// is not UTF-8, every byte from 0x80 up are written as \xHH.
+std::string Printable(std::string_view text);
 
 }  // namespace engine

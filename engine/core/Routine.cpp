@@ -140,7 +140,11 @@ void ResumeWhere(Pred ready) {
             continue;
         }
         bool go = false;
-        Guarded(r->owner.Get(), "routine wait", [&] { go = ready(*r); });
+        // A wait condition that fails ends its routine: logged once, not every frame.
+        if (!Guarded(r->owner.Get(), "routine wait (the routine ends)", [&] { go = ready(*r); })) {
+            if ((r = Find(id))) Kill(r);
+            continue;
+        }
         if (!go) continue;
         r = Find(id);
         if (r && !r->dead) Resume(r);

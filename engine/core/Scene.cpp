@@ -108,6 +108,23 @@ public:
     const TypeInfo* ResolveType(const std::string& typeName) override { return Types().Find(typeName, owner); }
 };
 
+// Objects nest at most this deep in a scene or template (templates included count with
+// their own depth); deeper files are refused rather than built by deep recursion.
+constexpr int kMaxDepth = 1000;
+
+// The number of levels of an object tree (1 for a lone object), without recursion.
+int TreeDepth(const Object& root) {
+    int deepest = 0;
+    std::vector<std::pair<const Object*, int>> stack{{&root, 1}};
+    while (!stack.empty()) {
+        auto [o, d] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, d);
+        for (const Object* c : o->Children()) stack.push_back({c, d + 1});
+    }
+    return deepest;
+}
+
 struct Builder {
     FileContext ctx;
     bool asTemplate = false;
@@ -142,10 +159,17 @@ struct Builder {
         if (j.contains("active") && j["active"].is_boolean() && !j["active"].get<bool>()) o->SetActive(false);
     }
 
-    Object* BuildObject(const json& j, Object* parent, const std::string& parentPath) {
+    // `depth` is the level of this object (1 for a root).
+    Object* BuildObject(const json& j, Object* parent, const std::string& parentPath, int depth = 1) {
         if (!j.is_object()) {
             ctx.objectPath = parentPath;
             ctx.Error("an object must be a JSON object");
+            return nullptr;
+        }
+        if (depth > kMaxDepth) {
+            ctx.objectPath.clear();  // the path itself would be a thousand names long
+            ctx.Error("objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+            fatal = true;
             return nullptr;
         }
         Object* o = nullptr;
@@ -155,7 +179,13 @@ struct Builder {
             ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
             auto t = Assets::Load<Template>(tpath, ctx.owner);
             if (!t) {
-                ctx.Error("template " + tpath + " not found");
+                ctx.Error("template " + tpath + " not found or cannot be loaded");
+                fatal = true;
+                return nullptr;
+            }
+            if (depth - 1 + TreeDepth(t->Root()) > kMaxDepth) {
+                ctx.Error("objects nest deeper than " + std::to_string(kMaxDepth) + " levels (with template " + tpath +
+                          ")");
                 fatal = true;
                 return nullptr;
             }
@@ -181,7 +211,10 @@ struct Builder {
             if (!j["children"].is_array()) {
                 ctx.Error("children must be a list");
             } else {
-                for (const auto& cj : j["children"]) BuildObject(cj, o, path);
+                for (const auto& cj : j["children"]) {
+                    BuildObject(cj, o, path, depth + 1);
+                    if (fatal) break;
+                }
             }
         }
         static const char* kKeys[] = {"name", "tag", "layer", "active", "static", "position", "rotation",
@@ -369,15 +402,15 @@ BuildResult Build(const json& doc, const std::string& file, bool asTemplate, int
 }
 
 BuildResult BuildFile(const std::string& file, bool asTemplate, int ownerForTemplates) {
-    std::ifstream in(file);
-    if (!in) {
+    std::string text, error;
+    if (!Assets::ReadFile(file, text, error)) {
         BuildResult r;
         r.ok = false;
-        r.errors.push_back(file + ": cannot be read");
+        r.errors.push_back(error);
         Log::Error(r.errors.back());
         return r;
     }
-    json doc = json::parse(in, nullptr, false);
+    json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         BuildResult r;
         r.ok = false;
@@ -399,9 +432,19 @@ static std::shared_ptr<Asset> LoadTemplate(const std::string& file, const std::s
         Log::Error(file + ": template contains itself");
         return nullptr;
     }
+    if (loading.size() >= size_t(SceneFiles::kMaxDepth)) {
+        Log::Error(file + ": templates include each other more than " + std::to_string(SceneFiles::kMaxDepth) +
+                   " deep");
+        return nullptr;
+    }
     loading.push_back(file);
     auto r = SceneFiles::BuildFile(file, true, owner);
     loading.pop_back();
+    // A template that failed to build (a loop, an unknown type) is refused as a whole.
+    if (!r.ok) {
+        for (Object* o : r.roots) World::Get().DestroyNow(*o);
+        return nullptr;
+    }
     if (r.roots.empty()) return nullptr;
     auto t = std::make_shared<Template>();
     t->root = r.roots.front();
@@ -463,13 +506,15 @@ int IndexOf(const std::string& name) {
 static bool ReadIndexFile(const std::string& folder, std::string& error, int depth) {
     auto& s = S();
     std::string file = Assets::DataDir() + "/scenes/" + (folder.empty() ? "" : folder + "/") + "index.json";
-    std::ifstream in(file);
-    if (!in) {
-        if (!folder.empty()) return true;
-        error = file + ": cannot be read";
+    std::string text;
+    if (!Assets::ReadFile(file, text, error)) {
+        if (!folder.empty()) {
+            error.clear();
+            return true;
+        }
         return false;
     }
-    json doc = json::parse(in, nullptr, false);
+    json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_array()) {
         error = file + ": must be a JSON list of scene files and folders";
         return false;
@@ -518,12 +563,9 @@ bool LoadNow(const std::string& name, std::string& error) {
         return false;
     }
     std::string file = Assets::DataDir() + "/scenes/" + s.files[size_t(index)] + ".json";
-    std::ifstream in(file);
-    if (!in) {
-        error = file + ": cannot be read";
-        return false;
-    }
-    json doc = json::parse(in, nullptr, false);
+    std::string text;
+    if (!Assets::ReadFile(file, text, error)) return false;
+    json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = file + ": not a valid scene file";
         return false;
@@ -578,6 +620,12 @@ bool ProcessPending(std::string& error) {
     if (!s.pending) return true;
     std::string name = *s.pending;
     s.pending.reset();
+    // A request for a scene that is not in the index is a fault of the caller, not of the
+    // running scene: it is logged and the scene goes on.
+    if (IndexOf(name) < 0) {
+        Log::Error("no scene named \"" + Printable(name) + "\" in the index; the request is ignored");
+        return true;
+    }
     if (!LoadNow(name, error)) {
         Log::Error("scene switch to \"" + name + "\" failed: " + error);
         return false;

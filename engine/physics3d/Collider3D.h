@@ -65,7 +65,7 @@ public:
     bool InWorld() const;
     // World-space bounds at the current transform.
     Bounds WorldBounds() const;
-    // Whether a world point lies inside (meshes: never).
+    // Whether a world point lies inside (a mesh only when it is closed).
     bool ContainsPoint(const Vec3& point) const;
 
     virtual Shape3D LocalShape() const = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -486,6 +487,43 @@ btTransform World3D::ShapeTransform(const Collider3D& c) const {
     return btTransform(BTQ(t.Rotation()), BT(t.TransformPoint(c.center)));
 }
 
+// True when every edge of the triangles is shared by exactly two of them (a mesh that
+// encloses a volume).
+static bool IsClosedMesh(const std::vector<uint32_t>& indices, size_t vertexCount) {
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    size_t triangles = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        uint32_t v[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        if (v[0] >= vertexCount || v[1] >= vertexCount || v[2] >= vertexCount) continue;
+        ++triangles;
+        for (int k = 0; k < 3; ++k) {
+            uint32_t a = v[k], b = v[(k + 1) % 3];
+            ++edges[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    if (triangles < 4) return false;
+    for (const auto& [edge, count] : edges)
+        if (count != 2) return false;
+    return true;
+}
+
+// The winding number of a triangle mesh about `p`: the solid angles of its triangles seen
+// from p over 4 pi (about +-1 inside a closed mesh, 0 outside).
+static double WindingNumber(const Shape3D& s, const Vec3& scale, const Vec3& p) {
+    double total = 0;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+        uint32_t i0 = s.indices[i], i1 = s.indices[i + 1], i2 = s.indices[i + 2];
+        if (i0 >= s.vertices.size() || i1 >= s.vertices.size() || i2 >= s.vertices.size()) continue;
+        glm::dvec3 a = glm::dvec3(s.vertices[i0] * scale - p), b = glm::dvec3(s.vertices[i1] * scale - p),
+                   c = glm::dvec3(s.vertices[i2] * scale - p);
+        double la = glm::length(a), lb = glm::length(b), lc = glm::length(c);
+        double num = glm::dot(a, glm::cross(b, c));
+        double den = la * lb * lc + glm::dot(a, b) * lc + glm::dot(b, c) * la + glm::dot(c, a) * lb;
+        total += 2 * std::atan2(num, den);
+    }
+    return total / (4 * 3.14159265358979323846);
+}
+
 bool World3D::BuildShape(Collider3D& c, const Vec3& scale, bool hull) {
     ColliderData& d = *c.data_;
     d.shape.Reset();
@@ -554,6 +592,7 @@ bool World3D::BuildShape(Collider3D& c, const Vec3& scale, bool hull) {
                 if (mesh->getNumTriangles() == 0) return false;
                 d.shape.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
                 d.shape.mesh = std::move(mesh);
+                d.shape.closedMesh = IsClosedMesh(s.indices, s.vertices.size());
             }
             btVector3 mn, mx;
             d.shape.shape->getAabb(btTransform::getIdentity(), mn, mx);
@@ -944,7 +983,14 @@ void World3D::TriggerPass() {
 
 bool World3D::Contains(Collider3D& c, const Vec3& point) {
     ColliderData& d = *c.data_;
-    if (!d.shape.shape || !d.shape.shape->isConvex()) return false;
+    if (!d.shape.shape) return false;
+    if (d.shape.closedMesh) {
+        // A closed mesh holds the points it winds around (the winding number of its
+        // triangles, in the shape's frame where the vertices carry the scale).
+        btVector3 p = ShapeTransform(c).invXform(BT(point));
+        return std::fabs(WindingNumber(d.built, d.builtScale, V3(p))) > 0.5;
+    }
+    if (!d.shape.shape->isConvex()) return false;
     btGjkEpaSolver2::sResults res;
     btScalar dist = btGjkEpaSolver2::SignedDistance(BT(point), 0, static_cast<const btConvexShape*>(d.shape.shape.get()),
                                                     ShapeTransform(c), res);

@@ -48,10 +48,12 @@ struct ObjectInfo {
 struct ShapeData {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;
+    bool closedMesh = false;  // a triangle mesh whose every edge joins two triangles
     float volume = 0;
     void Reset() {
         shape.reset();
         mesh.reset();
+        closedMesh = false;
         volume = 0;
     }
 };

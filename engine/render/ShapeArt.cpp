@@ -40,16 +40,54 @@ float PolygonDistance(const std::vector<Vec2>& poly, Vec2 p) {
     return inside ? -d : d;
 }
 
+// Bounds of a description, so that data can neither overflow the rasteriser nor stall
+// the load: the canvas side, the number of shapes, every number given, and the work (pixels
+// evaluated, times the edges of a polygon) of the whole picture.
+constexpr int kMaxSide = 4096;
+constexpr size_t kMaxShapes = 256;
+constexpr double kMaxNumber = 65536;
+constexpr double kMaxWork = double(1 << 26);
+
+// The first number of a shape (at its top level, in its lists and its lists' lists) that
+// is not finite or lies beyond kMaxNumber; empty when all are fine.
+std::string OutOfRange(const json& shape) {
+    auto bad = [](const json& v) {
+        if (!v.is_number()) return false;
+        double d = v.get<double>();
+        return !std::isfinite(d) || std::fabs(d) > kMaxNumber;
+    };
+    for (auto it = shape.begin(); it != shape.end(); ++it) {
+        if (it.key() == "codepoint") continue;
+        const json& v = it.value();
+        bool out = bad(v);
+        if (v.is_array())
+            for (const json& e : v) {
+                out = out || bad(e);
+                if (e.is_array())
+                    for (const json& f : e) out = out || bad(f);
+            }
+        if (out) return "\"" + it.key() + "\" is out of range (numbers up to " + std::to_string(int(kMaxNumber)) + ")";
+    }
+    return {};
+}
+
 struct Canvas {
     Image& img;
+    double work = 0;
+    bool tooMuch = false;  // the picture would cost more than kMaxWork: nothing more is drawn
     // Paints `color` with the coverage from a signed distance (pixels, negative inside).
-    void Fill(const std::function<float(Vec2)>& sdf, const Color& color, float feather, bool hole, Vec4 box) {
+    // `edges` is what one evaluation of the distance costs.
+    void Fill(const std::function<float(Vec2)>& sdf, const Color& color, float feather, bool hole, Vec4 box,
+              size_t edges = 1) {
         feather = std::max(0.05f, feather);
         // A soft edge reaches half the feather beyond the shape's own box.
         const float grow = feather * 0.5f;
         int x0 = std::max(0, int(std::floor(box.x - grow)) - 2), y0 = std::max(0, int(std::floor(box.y - grow)) - 2);
         int x1 = std::min(img.width - 1, int(std::ceil(box.z + grow)) + 2);
         int y1 = std::min(img.height - 1, int(std::ceil(box.w + grow)) + 2);
+        if (x1 >= x0 && y1 >= y0) work += double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(edges);
+        if (work > kMaxWork) tooMuch = true;
+        if (tooMuch) return;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 float d = sdf({x + 0.5f, y + 0.5f});
@@ -77,7 +115,11 @@ Image Render(const json& d, std::string& error) {
         error = "bad size " + d["size"].dump();
         return {};
     }
-    int W = std::clamp(int(std::lround(size.x)), 1, 4096), H = std::clamp(int(std::lround(size.y)), 1, 4096);
+    if (!(size.x >= 0.5f && size.x < kMaxSide + 0.5f && size.y >= 0.5f && size.y < kMaxSide + 0.5f)) {
+        error = "size " + d["size"].dump() + " is out of range (1 to " + std::to_string(kMaxSide) + " pixels a side)";
+        return {};
+    }
+    int W = int(std::lround(size.x)), H = int(std::lround(size.y));
     Image img(W, H, {255, 255, 255, 0});
     if (d.contains("background")) {
         Color bg;
@@ -91,9 +133,21 @@ Image Render(const json& d, std::string& error) {
         error = "\"shapes\" must be a list";
         return {};
     }
+    if (shapes.size() > kMaxShapes) {
+        error = std::to_string(shapes.size()) + " shapes are too many (at most " + std::to_string(kMaxShapes) + ")";
+        return {};
+    }
     for (const json& s : shapes) {
+        if (canvas.tooMuch) {
+            error = "the picture is too costly to draw (too many or too large shapes)";
+            return {};
+        }
         if (!s.is_object()) {
             error = "a shape must be an object: " + s.dump();
+            return {};
+        }
+        if (std::string range = OutOfRange(s); !range.empty()) {
+            error = "a " + s.value("type", std::string("shape")) + ": " + range;
             return {};
         }
         std::string type = s.value("type", std::string());
@@ -177,7 +231,7 @@ Image Render(const json& d, std::string& error) {
                 error = "a " + type + " needs at least three points";
                 return {};
             }
-            canvas.Fill([=](Vec2 p) { return PolygonDistance(poly, local(p)); }, color, feather, hole, all);
+            canvas.Fill([=](Vec2 p) { return PolygonDistance(poly, local(p)); }, color, feather, hole, all, poly.size());
         } else if (type == "line") {
             Vec2 a(0), b(0);
             if (!s.contains("from") || !s.contains("to") || !ReadPair(s["from"], a) || !ReadPair(s["to"], b)) {
@@ -216,6 +270,11 @@ Image Render(const json& d, std::string& error) {
                 return {};
             }
             int px = std::clamp(int(std::lround(s.value("size", std::min(W, H) * 0.8f))), 4, 1024);
+            canvas.work += double(px) * double(px) * double(chars.size());
+            if (canvas.work > kMaxWork) {
+                error = "the picture is too costly to draw (too many or too large glyphs)";
+                return {};
+            }
             // Rasterise each glyph, then centre the whole ink box on the centre.
             struct Piece {
                 Image img;
@@ -257,6 +316,10 @@ Image Render(const json& d, std::string& error) {
             error = "unknown shape type \"" + type + "\"";
             return {};
         }
+    }
+    if (canvas.tooMuch) {
+        error = "the picture is too costly to draw (too many or too large shapes)";
+        return {};
     }
     return img;
 }

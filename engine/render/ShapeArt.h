@@ -22,6 +22,10 @@
 // (degrees, counter-clockwise), "feather" (edge softness in pixels, default 1) and
 // "hole": true to cut the shape out of what is below instead of painting it.
 // Sizes left out fill the canvas with a margin of one pixel.
+// Limits (a description beyond them is an error): canvas sides from 1 to 4096 pixels, at
+// most 256 shapes, numbers up to 65536, and at most 2^26 pixel evaluations for the whole
+// picture (each pixel of a shape's box counts once, times the edges of a polygon; a
+// glyph its size squared).
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -52,7 +53,7 @@ Key MapKey(SDL_Keycode k) {
 }
 
 void Screenshot() {
-    std::string name = "screenshot-" + Clock::NowStamp() + ".png", err;
+    std::string name = DataFolder::FreeName("screenshot-" + Clock::NowStamp() + ".png"), err;
     if (ScreenCapture::CaptureScreenshot(name, &err)) Log::Info("screenshot written: " + name);
     else Log::Warning("screenshot failed: " + err);
 }

@@ -41,42 +41,6 @@ State& S() {
     return s;
 }
 
-// Valid UTF-8 (no overlong forms, no surrogates).
-bool ValidUtf8(const std::string& s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    size_t n = s.size(), i = 0;
-    while (i < n) {
-        unsigned c = p[i];
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > n) return false;
-        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        for (size_t k = 1; k < len; ++k) {
-            if ((p[i + k] >> 6) != 2) return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        static const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
-// Text safe for a log line and the report: control bytes and invalid UTF-8 escaped.
-std::string Printable(const std::string& s) {
-    std::string out;
-    bool utf8 = ValidUtf8(s);
-    for (unsigned char c : s) {
-        if (c < 0x20 || c == 0x7F || (!utf8 && c >= 0x80)) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else {
-            out.push_back(char(c));
-        }
-    }
-    return out;
-}
-
 bool StartsWithNoCase(const std::string& s, const char* prefix) {
     size_t n = std::strlen(prefix);
     if (s.size() < n) return false;
@@ -179,14 +143,57 @@ void Image(const std::string& path, const std::string& text, const std::string& 
 
 namespace Url {
 
+namespace {
+// Code points that a link opener or a reader could misread: controls (C0 and C1), spaces
+// of every kind, invisible and direction-changing marks.
+bool Misleading(char32_t cp) {
+    return cp <= 0x20 || (cp >= 0x7F && cp <= 0xA0) || cp == 0xAD || cp == 0x061C || cp == 0x1680 || cp == 0x180E ||
+           (cp >= 0x2000 && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202F) || (cp >= 0x205F && cp <= 0x206F) ||
+           cp == 0x3000 || cp == 0xFEFF;
+}
+
+// Code points of text already known to be UTF-8.
+std::u32string CodePoints(const std::string& s) {
+    std::u32string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    for (size_t i = 0; i < s.size();) {
+        unsigned c = p[i];
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (p[i + k] & 0x3F);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+// A mail link that asks the mail program to attach a file ("attach=", "attachment=", also
+// percent-encoded).
+bool AsksForAttachment(const std::string& url) {
+    std::string q;
+    for (size_t i = 0; i < url.size(); ++i) {
+        char c = url[i];
+        if (c == '%' && i + 2 < url.size() && std::isxdigit(static_cast<unsigned char>(url[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(url[i + 2]))) {
+            c = char(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        }
+        q.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+    }
+    for (size_t at = q.find("attach"); at != std::string::npos; at = q.find("attach", at + 1))
+        if (at > 0 && (q[at - 1] == '?' || q[at - 1] == '&')) return true;
+    return false;
+}
+}  // namespace
+
 bool IsAllowed(const std::string& url) {
-    if (url.empty() || url.size() > 8192 || !ValidUtf8(url)) return false;
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7F) return false;
+    if (url.empty() || url.size() > 8192 || !IsValidUtf8(url)) return false;
+    for (char32_t cp : CodePoints(url))
+        if (Misleading(cp)) return false;
     size_t rest;
     if (StartsWithNoCase(url, "http://")) rest = 7;
     else if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "mailto:")) return url.size() > 7;
+    else if (StartsWithNoCase(url, "mailto:")) return url.size() > 7 && !AsksForAttachment(url);
     else return false;
     // A host must follow the scheme.
     return url.size() > rest && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';

@@ -11,8 +11,9 @@
 
 namespace engine::Url {
 
-// True when `url` has an accepted scheme and nothing a link opener would misread
-// (spaces, control characters).
+// True when `url` has an accepted scheme and nothing a link opener or a reader would
+// misread (spaces of any kind, control characters, invisible or direction marks), and is
+// not a mail link that asks for an attachment.
 bool IsAllowed(const std::string& url);
 // True when the address was accepted (whether or not a browser was started).
 bool Open(const std::string& url);

@@ -43,6 +43,12 @@ static bool Contained(const TweenCore& t, const char* which, F&& f) {
 }
 
 void TweenCore::Fire(const std::function<void()>& fn, const char* which) {
+    // A target or link destroyed meanwhile (by the tween's own update, say) ends the tween
+    // silently, as a destroy from outside does: no callback runs on the dead target.
+    if (Orphaned()) {
+        KillNow(true);
+        return;
+    }
     if (!fn) return;
     std::function<void()> call = fn;  // the callback may replace the tween's own copy
     Contained(*this, which, call);

@@ -1,5 +1,6 @@
 #include "games/piece-removal/BlockScript.h"
 
+#include "engine/prefs/Prefs.h"
 #include "games/piece-removal/GameManager.h"
 
 namespace Kestrune {
@@ -25,7 +26,7 @@ void BlockScript::DeactivateBlock() {
     if (gm && gm->IsEndless()) {
         gm->blocksSolved += 1;
         if (gm->blocksSolved >= 1 && gm->blocksSolved % 2 == 0) {
-            gm->points += 1;
+            gm->points = SaturatingAdd(gm->points, 1);
             gm->Save();
         }
     }

@@ -57,7 +57,8 @@ Routine ShareScreenShot::ShareScreenshot() {
     RectInt band{0, int(float(h) * 0.3f), w, int(float(h) / 2.5f)};
     Image image;
     std::string error;
-    std::string name = Clock::NowStamp() + ".png";
+    // Two shares within one second keep two files.
+    std::string name = DataFolder::FreeName(Clock::NowStamp() + ".png");
     if (!ScreenCapture::ReadPixels(band, image, &error) || !ScreenCapture::WritePngToDataFolder(image, name, &error)) {
         // The button must work again after a failed capture.
         Log::Warning("ShareScreenShot: the screenshot could not be saved: " + error);

@@ -1,5 +1,6 @@
 #include "games/piece-removal/StarLineScript.h"
 
+#include "engine/prefs/Prefs.h"
 #include "games/piece-removal/GameManager.h"
 
 namespace Kestrune {
@@ -20,7 +21,7 @@ void StarLineScript::EngineTriggerEnter2D(Ref<Collider2D> other) {
     i = 1;
     auto gm = GameManager::instance;
     if (!gm) return;
-    gm->points += 1;
+    gm->points = SaturatingAdd(gm->points, 1);
     if (currentLevel >= 0 && size_t(currentLevel) < gm->starAchieved.size()) {
         int& stars = gm->starAchieved[size_t(currentLevel)];
         stars = Clamp(stars + 1, 0, GameManager::kMaxStars);

@@ -212,7 +212,7 @@ void GameManagerVessiko::DOPlayerJumpFinished() {
 }
 
 void GameManagerVessiko::ShowAds() {
-    int c = UtilVessiko::AddClamped(Prefs::GetInt(UtilVessiko::GAMEOVER_COUNT, 0), 1);
+    int c = SaturatingAdd(Prefs::GetInt(UtilVessiko::GAMEOVER_COUNT, 0), 1);
     Prefs::SetInt(UtilVessiko::GAMEOVER_COUNT, c);
     Prefs::Save();
     Prefs::SetInt(UtilVessiko::GAMEOVER_COUNT, c >= numberOfPlayToShowInterstitial ? 0 : c);

@@ -1,9 +1,5 @@
 #include "games/ring-crossing/UtilVessiko.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UI.h"
@@ -28,12 +24,6 @@ void UtilVessiko::SetLastScore(int score) {
 
 int UtilVessiko::GetBestScore() { return Prefs::GetInt(BEST_SCORE, 0); }
 int UtilVessiko::GetLastScore() { return Prefs::GetInt(LAST_SCORE, 0); }
-
-int UtilVessiko::AddClamped(int count, int delta) {
-    int64_t sum = int64_t(count) + int64_t(delta);
-    sum = std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return int(sum);
-}
 
 void UtilVessiko::ReloadLevel() {
     CleanMemory();

@@ -45,9 +45,6 @@ public:
     static int GetBestScore();
     static int GetLastScore();
 
-    // A stored count plus `delta`, kept within the range of an int instead of wrapping.
-    static int AddClamped(int count, int delta);
-
     // Reloads the active scene by its name.
     static void ReloadLevel();
     // Kills every tween and asks for 60 frames a second.

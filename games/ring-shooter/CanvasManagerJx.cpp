@@ -291,7 +291,7 @@ void CanvasManagerJx::SetButtonActive(Ref<Button> button, bool isActive) {
 // ---------------------------------------------------------------- end of a level
 
 void CanvasManagerJx::AdvanceGameOverCount() {
-    int next = Prefs::GetInt(kGameOverCount, 0) + 1;
+    int next = SaturatingAdd(Prefs::GetInt(kGameOverCount, 0), 1);
     if (next >= numberOfPlayToShowInterstitial) next = 0;
     Prefs::SetInt(kGameOverCount, next);
     Prefs::Save();

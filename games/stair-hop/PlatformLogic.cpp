@@ -1,5 +1,6 @@
 #include "games/stair-hop/PlatformLogic.h"
 
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "games/stair-hop/DiamondLogic.h"
@@ -73,7 +74,7 @@ void DiamondLogic::EngineUpdate() {
     Vec3 p = player->Position();
     Vec3 d = transform().Position();
     if (glm::length(Vec2(p.x - d.x, p.y - d.y)) >= kPickUpDistance) return;
-    if (auto gm = gameManager()) gm->diamond(gm->diamond() + 1);
+    if (auto gm = gameManager()) gm->diamond(SaturatingAdd(gm->diamond(), 1));
     object().SetActive(false);
 }
 

@@ -44,7 +44,7 @@ void RateUsManager::EngineDisable() {
 void RateUsManager::CheckIfPromptRateDialogue() {
     int n = Prefs::GetInt(kCount, 0);
     if (n == -1) return;
-    if (n + 1 > NumberOfLevelPlayedToShowRateUs) PromptPopup();
+    if (SaturatingAdd(n, 1) > NumberOfLevelPlayedToShowRateUs) PromptPopup();
     else Prefs::SetInt(kCount, n + 1);
     Prefs::Save();
 }

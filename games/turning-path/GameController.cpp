@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "hub/GameData.h"
@@ -265,7 +266,7 @@ void GameController::SinkPassed(std::vector<Ref<Object>>& list, bool scores) {
         if (!scores) continue;
         score(_score + 1);
         if (_score % 10 == 0) {
-            Settings::money(Settings::money() + 1);
+            Settings::money(SaturatingAdd(Settings::money(), 1));
             if (moneyText) moneyText->text(std::to_string(Settings::money()));
         }
         playerSpeed = Speed(_score);
@@ -276,7 +277,7 @@ void GameController::OnPlayerTrigger(Ref<Collider3D> other) {
     if (!other) return;
     Ref<Object> o(&other->object());
     if (o->Name().find("Coin") != std::string::npos) {
-        Settings::money(Settings::money() + 5);
+        Settings::money(SaturatingAdd(Settings::money(), 5));
         if (moneyText) moneyText->text(std::to_string(Settings::money()));
         GamePullController::DestroyCoin(o);
         PlaySound("Success");

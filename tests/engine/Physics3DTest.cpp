@@ -213,6 +213,40 @@ TEST_F(Physics3DTest, RaysFromInsideAColliderSkipIt) {
     (void)first;
 }
 
+TEST_F(Physics3DTest, RaysFromInsideAClosedMeshSkipItAndOpenMeshesAreHitFromEitherSide) {
+    // A closed cube mesh of side 2 (scaled by 2 to side 4) around (0, 20, 0), and a wall
+    // beyond it.
+    auto cube = Object::Create("Cube");
+    cube->transform().SetPosition({0, 20, 0});
+    cube->transform().SetLocalScale(Vec3(2));
+    std::vector<Vec3> v = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                           {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+    std::vector<int> t = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                          3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+    cube->AddComponent<MeshCollider3D>()->SetMesh(v, t);
+    auto wall = Object::Create("Wall");
+    wall->transform().SetPosition({10, 20, 0});
+    wall->transform().SetLocalScale(Vec3(8));
+    wall->AddComponent<BoxCollider3D>();
+    for (Vec3 from : {Vec3(0, 20, 0), Vec3(1.9f, 21.5f, -1)}) {
+        auto hit = Physics3D::Raycast(from, {1, 0, 0}, 50.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.object().Name(), "Wall");  // the cube holding the origin is skipped
+        EXPECT_TRUE(cube->GetComponent<Collider3D>()->ContainsPoint(from));
+    }
+    auto outside = Physics3D::Raycast({-10, 20, 0}, {1, 0, 0}, 50.0f);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside.object().Name(), "Cube");
+    EXPECT_NEAR(outside.distance, 8.0f, 1e-3f);
+    EXPECT_FALSE(cube->GetComponent<Collider3D>()->ContainsPoint({-3, 20, 0}));
+    // With one face missing the mesh encloses nothing: it is hit from within too.
+    t.resize(t.size() - 6);
+    cube->GetComponent<MeshCollider3D>()->SetMesh(v, t);
+    auto open = Physics3D::Raycast({0, 20, 0}, {-1, 0, 0}, 50.0f);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open.object().Name(), "Cube");
+}
+
 TEST_F(Physics3DTest, QueriesSeeCollidersMovedThisFrameAndTriggers) {
     auto box = Make3D({"Box", {0, 0, 0}});
     box->transform().SetPosition({0, 0, 5});

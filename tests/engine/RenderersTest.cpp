@@ -1,4 +1,9 @@
 // Meshes, particles, lines, trails and 3D texts through their public API.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Scene.h"
 #include "engine/render/Ribbon.h"
 #include "tests/engine/RenderSupport.h"
@@ -58,7 +63,16 @@ TEST_F(Renderers, MeshEditingSetsArraysInOrderAndRefusesBadTriangles) {
     ASSERT_TRUE(prism);
     EXPECT_EQ(prism->TriangleCount(), 8);
     EXPECT_EQ(prism->Normals().size(), 6u);
+    // A broken file, written here so that the test data itself validates clean.
+    const std::string data = Assets::DataDir();
+    const auto broken = std::filesystem::temp_directory_path() / ("arcade-mesh-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(broken / "resources/Meshes");
+    std::ofstream(broken / "resources/Meshes/Broken.mesh")
+        << R"({"positions": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 7]})";
+    Assets::SetDataDir(broken.string());
     EXPECT_FALSE(LoadMesh("Meshes/Broken"));
+    Assets::SetDataDir(data);
+    std::filesystem::remove_all(broken);
     EXPECT_EQ(LoadMesh("Primitives/Cube"), Mesh::Primitive(PrimitiveType::Cube));
 }
 

@@ -1,10 +1,15 @@
 // Scene switches, survivors, engine-wide settings, templates and clones.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/prefs/Prefs.h"
 #include "tests/engine/TestSupport.h"
 
 namespace enginetest {
 namespace {
 
 using V = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 class Scenes_ : public EngineTest {};
 
@@ -112,10 +117,101 @@ TEST_F(Scenes_, UnknownSceneAndBadFilesAreReportedAndLeaveTheSceneAlone) {
     ASSERT_TRUE(App::Get().Start("Lifecycle", err)) << err;
     EXPECT_FALSE(App::Get().Start("NoSuchScene", err));
     EXPECT_NE(err.find("NoSuchScene"), std::string::npos);
+    // A request from game code for a scene the index does not know is logged and ignored.
+    Log::ClearCaptured();
     Scenes::Load("NoSuchScene");
     Frames(1);
     EXPECT_EQ(Scenes::ActiveName(), "Lifecycle");
+    EXPECT_FALSE(App::Get().SceneError());
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_EQ(Log::Captured()[0].level, LogLevel::Error);
+    EXPECT_NE(Log::Captured()[0].message.find("NoSuchScene"), std::string::npos);
+}
+
+// A data folder of the test's own, with files written by the test.
+class OwnData : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = fs::temp_directory_path() / ("arcade-owndata-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "scenes");
+        fs::create_directories(root / "templates");
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        fs::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+    bool Init(std::string& err) {
+        App::Get().Reset();
+        AppConfig cfg;
+        cfg.dataDir = root.string();
+        cfg.persistentDir = DataFolder::Get();
+        return App::Get().Init(cfg, err);
+    }
+    fs::path root;
+};
+
+TEST_F(OwnData, AFolderWhereAFileShouldBeIsTheErrorOfAMissingFile) {
+    Write("scenes/index.json", R"(["A", "B"])");
+    Write("scenes/A.json", R"({"name": "A", "owner": 90, "objects": [{"name": "Here"}]})");
+    fs::create_directory(root / "scenes/B.json");
+    std::string err;
+    ASSERT_TRUE(Init(err)) << err;
+    EXPECT_FALSE(App::Get().Start("B", err));
+    EXPECT_NE(err.find("B.json: cannot be read"), std::string::npos) << err;
+    ASSERT_TRUE(App::Get().Start("A", err)) << err;
+    Scenes::Load("B");
+    Frames(1);
     EXPECT_TRUE(App::Get().SceneError());
+    EXPECT_EQ(Scenes::ActiveName(), "A");
+    auto r = SceneFiles::BuildFile((root / "scenes/B.json").string(), false);
+    EXPECT_FALSE(r.ok);
+    fs::remove(root / "scenes/index.json");
+    fs::create_directory(root / "scenes/index.json");
+    EXPECT_FALSE(Init(err));
+    EXPECT_NE(err.find("index.json: cannot be read"), std::string::npos) << err;
+}
+
+TEST_F(OwnData, DeepNestingAndTemplateLoopsAreRefusedWithALoadError) {
+    std::string err;
+    Write("scenes/index.json", R"([])");
+    ASSERT_TRUE(Init(err)) << err;
+    auto nested = [](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth - 1; ++i) open += R"({"name": "n", "children": [)", close += "]}";
+        return R"({"owner": 90, "objects": [)" + open + R"({"name": "leaf"})" + close + "]}";
+    };
+    auto deep = SceneFiles::Build(nlohmann::json::parse(nested(20000)), "deep.json", false, 0);
+    EXPECT_FALSE(deep.ok);
+    ASSERT_FALSE(deep.errors.empty());
+    EXPECT_NE(deep.errors[0].find("deeper than 1000 levels"), std::string::npos) << deep.errors[0];
+    for (Object* o : deep.roots) World::Get().DestroyNow(*o);
+    // The limit itself builds and runs.
+    auto limit = SceneFiles::Build(nlohmann::json::parse(nested(1000)), "limit.json", false, 0);
+    EXPECT_TRUE(limit.ok);
+    EXPECT_TRUE(limit.errors.empty());
+    ASSERT_EQ(limit.roots.size(), 1u);
+    World::Get().Attach(limit.roots[0], nullptr);
+    Frames(2);
+    EXPECT_TRUE(FindObjectByPath("n/n/n/n"));
+    Destroy(Ref<Object>(limit.roots[0]));
+    Frames(1);
+    // A template in itself, and two in each other.
+    Write("templates/Self.json", R"({"root": {"name": "S", "children": [{"template": "Self"}]}})");
+    Write("templates/Ping.json", R"({"root": {"name": "P", "children": [{"template": "Pong"}]}})");
+    Write("templates/Pong.json", R"({"root": {"name": "Q", "children": [{"template": "Ping"}]}})");
+    for (const char* name : {"Self", "Ping"}) {
+        auto r = SceneFiles::Build(nlohmann::json::parse(R"({"owner": 90, "objects": [{"template": ")" +
+                                                         std::string(name) + R"("}]})"),
+                                   "loop.json", false, 0);
+        EXPECT_FALSE(r.ok) << name;
+        EXPECT_TRUE(r.roots.empty()) << name;
+        bool said = false;
+        for (const auto& e : Log::Captured()) said |= e.message.find("template contains itself") != std::string::npos;
+        EXPECT_TRUE(said) << name;
+    }
 }
 
 TEST_F(Scenes_, RequiredReferenceMissingDisablesTheComponentAndNamesTheField) {
@@ -236,6 +332,13 @@ TEST_F(Scenes_, ResourcePathsCannotLeaveTheStore) {
     for (const char* bad : {"../secret", "/etc/passwd", "a/../../b", "a\\b", ""})
         EXPECT_FALSE(Assets::Load<TextAsset>(bad)) << bad;
     EXPECT_TRUE(Assets::IsSafePath("Fonts/TextFont"));
+    // A path with a NUL byte is refused and logged escaped, not cut short at the byte.
+    Log::ClearCaptured();
+    EXPECT_FALSE(Assets::Load<TextAsset>(std::string("Fonts\0/../x", 11)));
+    ASSERT_FALSE(Log::Captured().empty());
+    const std::string& said = Log::Captured().back().message;
+    EXPECT_NE(said.find("Fonts\\x00/../x"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\0'), std::string::npos);
 }
 
 }  // namespace

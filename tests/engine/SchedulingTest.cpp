@@ -59,6 +59,10 @@ public:
         co_await WaitUntil([flag] { return *flag != 0; });
         trace.push_back("until@" + std::to_string(Time::FrameCount()));
     }
+    Routine UntilActive(Ref<Object> other) {
+        co_await WaitUntil([other] { return other->ActiveSelf(); });  // throws once `other` is gone
+        trace.push_back("woke");
+    }
     void Hello() { trace.push_back("hello@" + std::to_string(Time::FrameCount())); }
 };
 
@@ -182,6 +186,20 @@ TEST_F(Scheduling, ConditionWaitsAreTestedOncePerFrame) {
     int64_t f = Time::FrameCount();
     Frames(1);
     EXPECT_EQ(runner->trace, V{"until@" + std::to_string(f + 1)});
+}
+
+TEST_F(Scheduling, AConditionThatFailsEndsItsRoutineWithOneError) {
+    Ref<Object> other = Object::Create("Other");
+    other->SetActive(false);
+    StartRoutine(runner.Get(), runner->UntilActive(other), "UntilActive");
+    Frames(2);
+    Destroy(other);
+    Frames(120);
+    EXPECT_EQ(RoutineCount(runner.Get()), 0u);
+    EXPECT_TRUE(runner->trace.empty());
+    int errors = 0;
+    for (auto& e : Log::Captured()) errors += e.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(Scheduling, RoutinesStartedByNameCanBeStoppedByName) {

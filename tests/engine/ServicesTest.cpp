@@ -82,6 +82,18 @@ TEST(UrlFilter, OnlyHttpHttpsAndMailtoPass) {
         {" https://example.com", false},
         {"--https://example.com", false},
         {std::string("https://example.com/\xC3\x28", 22), false},  // not UTF-8
+        {"https://example.com/caf\u00e9", true},                       // letters beyond ASCII pass
+        {"https://example.com/\u0085next", false},                     // C1 controls
+        {"https://example.com/\u009b31m", false},
+        {"https://example.com/a\u00a0b", false},                       // Unicode spaces
+        {"https://example.com/a\u3000b", false},
+        {"https://example.com/a\u2028b", false},
+        {"https://example.com/\u202egnp.exe", false},                  // direction override
+        {"https://exa\u200bmple.com", false},                          // zero-width space
+        {"mailto:help@example.com?subject=Hi&attach=/etc/passwd", false},
+        {"mailto:help@example.com?Attachment=~/.ssh/id_rsa", false},
+        {"mailto:help@example.com?subject=x&%61ttach=/etc/passwd", false},
+        {"mailto:help@example.com?subject=attach%20this", true},       // a word in a value is fine
     };
     for (const auto& c : cases) EXPECT_EQ(Url::IsAllowed(c.url), c.allowed) << c.url;
     EXPECT_EQ(Url::Escape("Pocket Arcade [0.1.0] Support"), "Pocket+Arcade+%5B0.1.0%5D+Support");

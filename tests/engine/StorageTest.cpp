@@ -1,7 +1,10 @@
 // The preference store and binary save records: types, persistence, crash safety and
 // broken files.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SaveFile.h"
@@ -17,6 +20,11 @@ protected:
     fs::path Folder() const { return DataFolder::Get(); }
     void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(Folder() / name, std::ios::binary) << bytes;
+    }
+    static int CapturedErrors() {
+        int n = 0;
+        for (const auto& e : Log::Captured()) n += e.level == LogLevel::Error;
+        return n;
     }
 };
 
@@ -48,10 +56,7 @@ TEST_F(Storage, WritesPersistAtTheEndOfTheFrameWithoutASave) {
 }
 
 TEST_F(Storage, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const char* broken[] = {"{not json", "[]", R"({"version": 2, "values": {}})",
-                            R"({"version": 1, "values": {"a": {"type": "int", "value": "x"}}})",
-                            R"({"version": 1, "values": {"a": {"type": "int", "value": 99999999999}}})",
-                            R"({"version": 1, "values": {"a": {"type": "blob", "value": 1}}})"};
+    const char* broken[] = {"{not json", "[]", R"({"version": 2, "values": {}})", R"({"version": 1})"};
     for (const char* text : broken) {
         fs::remove(Folder() / "prefs.json.bad");
         WriteFile("prefs.json", text);
@@ -60,6 +65,112 @@ TEST_F(Storage, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(fs::exists(Folder() / "prefs.json.bad")) << text;
         EXPECT_FALSE(fs::exists(Folder() / "prefs.json")) << text;
     }
+    // Something other than a file (a fifo would block the start) is kept aside the same way.
+    fs::remove(Folder() / "prefs.json.bad");
+    fs::create_directory(Folder() / "prefs.json");
+    Prefs::Open();
+    EXPECT_TRUE(fs::is_directory(Folder() / "prefs.json.bad"));
+    fs::remove(Folder() / "prefs.json.bad");
+    ASSERT_EQ(::mkfifo((Folder() / "prefs.json").c_str(), 0644), 0);
+    Prefs::Open();  // returns: nothing waits for a writer
+    EXPECT_EQ(fs::status(Folder() / "prefs.json.bad").type(), fs::file_type::fifo);
+    Prefs::SetInt("a", 1);
+    Prefs::Save();
+    EXPECT_TRUE(fs::is_regular_file(Folder() / "prefs.json"));
+    fs::remove(Folder() / "prefs.json.bad");
+}
+
+TEST_F(Storage, BadEntriesAreSkippedAndTheGoodOnesKept) {
+    const char* badEntries[] = {R"({"type": "int", "value": "x"})", R"({"type": "int", "value": 99999999999})",
+                                R"({"type": "blob", "value": 1})", R"({"type": "float", "value": null})",
+                                R"({"type": "float", "value": 1e39})", R"(7)"};
+    for (const char* bad : badEntries) {
+        fs::remove(Folder() / "prefs.json.bad");
+        WriteFile("prefs.json", std::string(R"({"version": 1, "values": {"GamePoint": {"type": "int", "value": 250},
+            "Language": {"type": "string", "value": "French"}, "broken": )") + bad + R"(,
+            "volume": {"type": "float", "value": 0.5}}})");
+        Prefs::Open();
+        EXPECT_EQ(Prefs::GetInt("GamePoint"), 250) << bad;
+        EXPECT_EQ(Prefs::GetString("Language"), "French") << bad;
+        EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f) << bad;
+        EXPECT_FALSE(Prefs::HasKey("broken")) << bad;
+        EXPECT_TRUE(fs::exists(Folder() / "prefs.json.bad")) << bad;  // the original, copied aside
+    }
+    Frames(1);  // the good entries are written back cleanly
+    Prefs::Open();
+    EXPECT_EQ(Prefs::GetInt("GamePoint"), 250);
+    EXPECT_EQ(Prefs::TypesJson().size(), 3u);
+}
+
+TEST_F(Storage, ValuesTheFileCannotHoldAreRefusedAndTheOldValueStays) {
+    Prefs::SetString("name", "Ana");
+    Prefs::SetFloat("speed", 2.5f);
+    Log::ClearCaptured();
+    Prefs::SetString("name", "\xff\xfe");                                // not UTF-8
+    Prefs::SetString(std::string("bad\xc3", 4), "x");                      // a key that is not UTF-8
+    Prefs::SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("speed", std::numeric_limits<float>::infinity());
+    Prefs::SetFloat("speed", -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Prefs::GetString("name"), "Ana");
+    EXPECT_EQ(Prefs::GetFloat("speed"), 2.5f);
+    EXPECT_EQ(Prefs::TypesJson().size(), 2u);
+    EXPECT_EQ(CapturedErrors(), 5);  // one each
+    Frames(1);
+    Prefs::Open();
+    EXPECT_EQ(Prefs::GetString("name"), "Ana");
+    EXPECT_EQ(Prefs::GetFloat("speed"), 2.5f);
+}
+
+TEST_F(Storage, CountersStopAtTheIntRange) {
+    const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    EXPECT_EQ(SaturatingAdd(max - 2, 5), max);
+    EXPECT_EQ(SaturatingAdd(max, 1), max);
+    EXPECT_EQ(SaturatingAdd(min + 1, -5), min);
+    EXPECT_EQ(SaturatingAdd(-3, 5), 2);
+    EXPECT_EQ(Prefs::AddInt("count", 3), 3);  // absent counts as 0
+    Prefs::SetInt("count", max - 1);
+    EXPECT_EQ(Prefs::AddInt("count", 20), max);
+    EXPECT_EQ(Prefs::GetInt("count"), max);
+    EXPECT_EQ(Prefs::AddInt("count", -max), 0);
+}
+
+TEST_F(Storage, EachWriteHasATemporaryFileOfItsOwn) {
+    // A leftover (or another writer's) temporary file at the old shared name is no obstacle.
+    fs::create_directory(Folder() / "prefs.json.tmp");
+    Prefs::SetInt("GamePoint", 12);
+    Prefs::Save();
+    EXPECT_FALSE(Prefs::Dirty());
+    fs::remove(Folder() / "prefs.json.tmp");
+    for (const auto& e : fs::directory_iterator(Folder())) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    Prefs::Open();
+    EXPECT_EQ(Prefs::GetInt("GamePoint"), 12);
+}
+
+TEST_F(Storage, ASaveThatFailsIsReportedOnceAndDoneWhenTheFolderIsBack) {
+    const fs::path original = Folder(), folder = Folder() / "moved";
+    fs::remove_all(folder);
+    std::ofstream(folder) << "a file where the data folder should be";
+    DataFolder::Set(folder.string());
+    Log::ClearCaptured();
+    Prefs::SetInt("GamePoint", 40);
+    Frames(30);
+    Prefs::SetInt("GamePoint", 41);
+    Frames(30);
+    EXPECT_EQ(CapturedErrors(), 1);
+    EXPECT_TRUE(Prefs::Dirty());
+    EXPECT_EQ(Prefs::GetInt("GamePoint"), 41);  // kept in memory
+    fs::remove(folder);
+    fs::create_directory(folder);
+    Frames(1);
+    EXPECT_FALSE(Prefs::Dirty());
+    EXPECT_EQ(CapturedErrors(), 1);
+    bool recovered = false;
+    for (const auto& e : Log::Captured()) recovered |= e.message.find("saved again") != std::string::npos;
+    EXPECT_TRUE(recovered);
+    Prefs::Open();
+    EXPECT_EQ(Prefs::GetInt("GamePoint"), 41);
+    DataFolder::Set(original.string());
+    fs::remove_all(folder);
 }
 
 TEST_F(Storage, SaveRecordsRoundTripAndBrokenFilesReadAsAbsent) {

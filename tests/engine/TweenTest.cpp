@@ -184,6 +184,27 @@ TEST_F(Tweening, DestroyedTargetKillsItsTweensSilently) {
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(Tweening, ATargetDestroyedByTheTweensOwnLastUpdateGetsNoMoreCallbacks) {
+    Ref<Object> child = Object::Create("Child", obj);
+    Ref<Object> other = Object::Create("Other", obj);
+    Record(Tweens::MoveX(child, 5, 0.2f)).OnUpdate([child] {
+        if (child->transform().Position().x >= 5 - 1e-4f) DestroyImmediate(child);
+    });
+    // A setter that destroys its own target at the end does the same.
+    Record(Tweens::To(
+        other, [] { return 0.0f; },
+        [other](float v) {
+            if (v >= 1) DestroyImmediate(other);
+        },
+        1.0f, 0.2f));
+    Seconds(0.1);
+    calls.clear();
+    Seconds(0.3);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(Tweening, TweensRunOnInactiveObjects) {
     obj->SetActive(false);
     Record(Tweens::LocalMoveY(obj, 3, 0.5f));

@@ -31,6 +31,19 @@ TEST_F(Tables, LanguagesAreRecordsOfFiveLines) {
     EXPECT_FALSE(LanguageController::IsKnownLanguage("Dutch"));
 }
 
+TEST_F(Tables, TheValidatorFindsATableCutShort) {
+    for (const char* name : {"Languages", "Translations"}) {
+        std::string text = ReadFile(std::string(TEST_DATA_DIR) + "/../../data/resources/framework/" + name + ".txt");
+        ASSERT_FALSE(text.empty()) << name;
+        auto check = std::string(name) == "Languages" ? LanguageController::CheckTable : TranslationsController::CheckTable;
+        EXPECT_EQ(check(text), "") << name;
+        // Cut anywhere but at the end of a whole record, the table is refused.
+        for (size_t cut : {text.size() - 1, text.size() - 5, text.size() / 2, size_t(7)})
+            EXPECT_NE(check(text.substr(0, cut)), "") << name << " cut at " << cut;
+    }
+    EXPECT_NE(LanguageController::CheckTable("English English\n\xff\n1\nA\nA\n"), "");
+}
+
 TEST_F(Tables, NeighbourLanguagesWrapAround) {
     LanguageController::Parse("English\n\n\n\n\nFrench\n\n\n\n\nGerman\n\n\n\n\n");
     EXPECT_EQ(LanguageController::NextLanguage("German"), "English");

@@ -87,6 +87,15 @@ TEST_F(Level, StarLinesPayOnceAndTheStarsWonStayWon) {
     EXPECT_EQ(gm->starAchieved[1], 3);
 }
 
+TEST_F(Level, AStarLineAtTheCountersMaximumPaysNoMore) {
+    StartScene("LevelOndrel2");
+    auto gm = Manager();
+    gm->points = 2147483647;
+    SinkTo(-9.0f);
+    EXPECT_EQ(gm->starAchieved[1], 2);
+    EXPECT_EQ(gm->points, 2147483647);
+}
+
 TEST_F(Level, TouchingTheBaseWinsAndUnlocksTheNextLevel) {
     StartScene("LevelOndrel1");
     auto gm = Manager();

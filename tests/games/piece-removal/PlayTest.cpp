@@ -1,10 +1,12 @@
 // Play mechanics through the real scenes: taps, the support test, falling pieces,
 // cleared blocks, the loss at the edges, the camera's spawns and the pools.
+#include "engine/prefs/SaveFile.h"
 #include "engine/render/ParticleSystem.h"
 #include "games/piece-removal/BlockScript.h"
 #include "games/piece-removal/BlockSpawner.h"
 #include "games/piece-removal/DeactivateWithTime.h"
 #include "games/piece-removal/FollowOndrel.h"
+#include "games/piece-removal/GameDataOndrel.h"
 #include "games/piece-removal/InGameGUI.h"
 #include "games/piece-removal/LevelGuiManager.h"
 #include "games/piece-removal/ObjectPooling.h"
@@ -133,6 +135,25 @@ TEST_F(Play, APieceFallingAtTwentyUnitsASecondLeavesPlay) {
         EXPECT_EQ(piece->object().ActiveSelf(), speed < 20.0f) << speed;
         piece->object().SetActive(false);
     }
+}
+
+TEST_F(Play, GamePointsStopAtTheCountersMaximumAndAreSavedSo) {
+    StartScene("GameOndrel");
+    auto gm = Manager();
+    gm->points = 2147483647;
+    auto blocks = FindObjectsOfType<BlockScript>();
+    ASSERT_GE(blocks.size(), 2u);
+    for (int b = 0; b < 2; ++b) {
+        for (auto& p : blocks[size_t(b)]->pieces) p->object().SetActive(false);
+        Frames(1);
+    }
+    EXPECT_EQ(gm->blocksSolved, 2);
+    EXPECT_EQ(gm->points, 2147483647);
+    auto payload = SaveFile::Read(GameDataOndrel::kFileName, GameDataOndrel::kMagic, GameDataOndrel::kVersion);
+    ASSERT_TRUE(payload);
+    auto saved = GameDataOndrel::Decode(*payload);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->points, 2147483647);
 }
 
 TEST_F(Play, EverySecondClearedBlockPaysAGamePointInTheEndlessSceneOnly) {

@@ -132,26 +132,42 @@ TEST_F(Services, TheShareButtonSavesTheMiddleBandOfTheScreen) {
     Clock::SetDateOverride(std::nullopt);
 }
 
+TEST_F(Services, TwoSharesWithinOneSecondKeepTwoFiles) {
+    Clock::SetDateOverride(Clock::ParseDate("2024-05-06T07:08:09"));
+    StartScene("GameOndrel");
+    auto share = ShareScreenShot::instance;
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        share->ButtonShare();
+        Frames(1);
+        ASSERT_FALSE(share->isProcessing);
+        names.push_back(fs::path(share->destination).filename().string());
+    }
+    ASSERT_EQ(names[0].size(), 21u) << names[0];
+    const std::string stem = names[0].substr(0, 17);
+    EXPECT_EQ(names, (std::vector<std::string>{stem + ".png", stem + "-2.png", stem + "-3.png"}));
+    for (const auto& n : names) EXPECT_TRUE(fs::exists(DataPath(n))) << n;
+    Clock::SetDateOverride(std::nullopt);
+}
+
 TEST_F(Services, AFailedCaptureLeavesTheShareButtonWorking) {
     Clock::SetDateOverride(Clock::ParseDate("2024-05-06T07:08:09"));
     StartScene("GameOndrel");
-    // Every name the next seconds can take is a folder: the file cannot be written.
-    for (int s = 0; s < 20; ++s) {
-        auto d = Clock::AddSeconds(Clock::Now(), s);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d-%02d%02d%02d.png", d.year, d.month, d.day, d.hour, d.minute,
-                      d.second);
-        fs::create_directories(DataPath(buf));
-    }
+    // The data folder is a file for a moment: no picture can be written.
+    const std::string folder = DataFolder::Get(), blocked = DataPath("blocked");
+    std::ofstream(blocked) << "not a folder";
+    DataFolder::Set(blocked);
     auto share = ShareScreenShot::instance;
     share->ButtonShare();
     Frames(2);
+    DataFolder::Set(folder);
     EXPECT_FALSE(share->isProcessing);
     EXPECT_TRUE(share->destination.empty());
     EXPECT_TRUE(Logged("the screenshot could not be saved"));
     share->ButtonShare();
     EXPECT_TRUE(share->isProcessing) << "the button works again";
     Frames(2);
+    EXPECT_FALSE(share->destination.empty());
     Clock::SetDateOverride(std::nullopt);
 }
 

@@ -77,7 +77,7 @@ TEST_F(CanvasFlow, FinishedLevelsCountInACycle) {
     struct Case {
         bool present;
         int stored, expect;
-    } cases[] = {{false, 0, 1}, {true, 4, 5}, {true, 9, 0}, {true, 57, 0}};
+    } cases[] = {{false, 0, 1}, {true, 4, 5}, {true, 9, 0}, {true, 57, 0}, {true, 2147483647, 0}};
     for (const auto& c : cases) {
         if (c.present) Prefs::SetInt("GAMEOVER_COUNT", c.stored);
         else Prefs::DeleteKey("GAMEOVER_COUNT");

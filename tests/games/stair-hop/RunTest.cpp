@@ -259,6 +259,18 @@ TEST_F(StairHopTest, DiamondsArePickedUpWithinATenthAndCountedAtOnce) {
     EXPECT_TRUE(step2->diamond->object().ActiveSelf());
 }
 
+TEST_F(StairHopTest, ADiamondPickedUpAtTheCountersMaximumLeavesItThere) {
+    Prefs::SetInt("DIAMOND", 2147483647);
+    Load();
+    Seconds(1);
+    auto step1 = PlatformAt(3);
+    step1->ActivateDiamond();
+    TapLeft();
+    Seconds(0.3);
+    EXPECT_FALSE(step1->diamond->object().ActiveSelf());
+    EXPECT_EQ(Prefs::GetInt("DIAMOND"), 2147483647);
+}
+
 TEST_F(StairHopTest, ANegativeDiamondCountIsRepairedToZeroWhenRead) {
     Prefs::SetInt("DIAMOND", -40);
     Load();

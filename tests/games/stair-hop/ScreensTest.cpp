@@ -377,6 +377,12 @@ TEST_F(Screens, TheRatePromptComesAfterThirtyGameOversUntilAnswered) {
     Frames(1);
     EXPECT_EQ(Prefs::GetInt("NUMOFLEVELPLAYED"), -1);
     EXPECT_FALSE(prompt->ActiveSelf());
+    // A count at the int maximum shows the prompt rather than wrapping.
+    Prefs::SetInt("NUMOFLEVELPLAYED", 2147483647);
+    rate->CheckIfPromptRateDialogue();
+    Frames(1);
+    EXPECT_TRUE(prompt->ActiveSelf());
+    EXPECT_EQ(Prefs::GetInt("NUMOFLEVELPLAYED"), 2147483647);
 }
 
 TEST_F(Screens, ExitFromThePanelLeavesForTheHub) {

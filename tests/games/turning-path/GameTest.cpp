@@ -320,14 +320,30 @@ TEST_F(TurningPathTest, InputIsIgnoredInTheTwoFramesAfterTheEnd) {
     EXPECT_NE(GameController::instance, before);
 }
 
-TEST_F(TurningPathTest, ACoinPaysFiveAndGoesBackToItsPool) {
-    Load();
-    StartRun();
-    auto& g = Game();
+// A coin on the path just ahead of the player at the start of a run.
+Ref<Object> CoinAhead() {
     auto coin = GamePullController::CreateCoin();
     coin->transform().SetLocalScale({30, 30, 30});
     coin->transform().SetEulerAngles({-90, 0, 0});
     coin->transform().SetPosition({0, 27, 2});
+    return coin;
+}
+
+TEST_F(TurningPathTest, MoneyStopsAtTheCountersMaximum) {
+    Prefs::SetInt("money", 2147483647 - 2);
+    Load();
+    StartRun();
+    auto coin = CoinAhead();
+    ASSERT_TRUE(Until([&] { return !coin->ActiveSelf(); }, 2));
+    EXPECT_EQ(Settings::money(), 2147483647);
+    EXPECT_EQ(GameController::moneyText->text(), "2147483647");
+}
+
+TEST_F(TurningPathTest, ACoinPaysFiveAndGoesBackToItsPool) {
+    Load();
+    StartRun();
+    auto& g = Game();
+    auto coin = CoinAhead();
     ASSERT_TRUE(Until([&] { return !coin->ActiveSelf(); }, 2));
     EXPECT_EQ(Settings::money(), 605);
     EXPECT_EQ(GameController::moneyText->text(), "605");

@@ -18,7 +18,7 @@ TEST_F(WallJumpTest, TheRatePromptCountsSceneStartsAndAsksAfterThirty) {
         bool shown;
     };
     for (const Case& c : {Case{-2, 1, false}, Case{29, 30, false}, Case{30, 30, true}, Case{45, 45, true},
-                          Case{-1, -1, false}}) {
+                          Case{-1, -1, false}, Case{2147483647, 2147483647, true}}) {
         if (c.stored != -2) Prefs::SetInt(kRateKey, c.stored);
         Load();
         EXPECT_EQ(Prefs::GetInt(kRateKey), c.after) << c.stored;
