@@ -9,6 +9,7 @@
 #include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
+#include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
@@ -33,6 +34,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
         &Tessmoor::kGame,
+        &Torvanel::Drumbeck::kGame,
     };
     return list;
 }
