@@ -42,10 +42,15 @@ bool App::Init(const AppConfig& config, std::string& error) {
     if (!config.persistentDir.empty()) DataFolder::Set(config.persistentDir);
     Prefs::Open();
     if (!Scenes::ReadIndex(error)) return false;
-    Scenes::AddSwitchListener([](const std::string& name) {
-        Prefs::FlushIfDirty();
-        RecordEvent("scene", {{"name", name}});
-    });
+    // Once per process: Init runs again for every run a test or tool starts.
+    static bool listening = false;
+    if (!listening) {
+        listening = true;
+        Scenes::AddSwitchListener([](const std::string& name) {
+            Prefs::FlushIfDirty();
+            RecordEvent("scene", {{"name", name}});
+        });
+    }
     wallStart_ = WallSeconds();
     return true;
 }
