@@ -48,7 +48,7 @@ void Force::EngineStart() {
     if (FxAdd) SetActive(Fx, true);
 }
 
-void Force::Play(int index) { PlayOnce(object(), ClipAt(AudioList, index, Component::Describe())); }
+void Force::Play(int index) { PlayOnce(object(), ClipAt(AudioList, index, LogName())); }
 
 void Force::EngineMouseDown() {
     if (!BlocCollision) DoingAll();

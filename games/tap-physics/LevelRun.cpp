@@ -214,10 +214,10 @@ void BaseOpen::EnginePhysicsStep() {
     }
     TimeDown = false;
     if (LevelsList < 0 || size_t(LevelsList) >= LevelsListName.size()) {
-        Log::Warning(Component::Describe() + ": no scene name for level " + std::to_string(LevelsList));
+        Log::Warning(LogName() + ": no scene name for level " + std::to_string(LevelsList));
         return;
     }
-    LoadByName(LevelsListName[size_t(LevelsList)], Component::Describe());
+    LoadByName(LevelsListName[size_t(LevelsList)], LogName());
 }
 
 // ---- PauseGame ----
@@ -335,7 +335,7 @@ void PauseGame::EnginePhysicsStep() {
             AddAlpha(black2, 0.1f);
         } else {
             NoLoop = 0;
-            LoadByName(NameLevel, Component::Describe());
+            LoadByName(NameLevel, LogName());
         }
     }
 }

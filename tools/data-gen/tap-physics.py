@@ -5,7 +5,7 @@ The files under data/ are what the game loads; this program only saves typing th
 hand (every level shares its camera, its screens and its gate). Run it from anywhere and
 commit what it writes:
 
-    python3 games/tap-physics/data-gen/make_data.py
+    python3 tools/data-gen/tap-physics.py
 
 How a level works: the camera rides forward on its own. A gold force field closes the
 gate at the end; it drops only when the gold crystal is broken, and a crystal breaks only
@@ -20,7 +20,7 @@ import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "tap-physics")
 RESOURCES = os.path.join(ROOT, "data", "resources", "tap-physics")
 
