@@ -54,14 +54,19 @@ protected:
     Transform& Moving() const { return gm->go->transform(); }
     bool AlongX() const { return gm->_score % 2 == 1; }
 
-    // Stops the moving block `offset` from the top along its sliding axis with a tap;
-    // the next block has spawned when this returns (unless the run ended).
-    void PlaceAt(float offset) {
+    // Stops the moving block `offset` from the top along its sliding axis with a press:
+    // the placement is done (in the press's frame), the pointer still down.
+    void StopAt(float offset) {
         ASSERT_TRUE(gm->isSpawned());
         const Vec3 tp = Top().Position();
         const float y = Moving().Position().y;
         Moving().SetPosition(AlongX() ? Vec3(tp.x + offset, y, tp.z) : Vec3(tp.x, y, tp.z + offset));
-        Tap(0.5f, 0.95f);
+        Press(0.5f, 0.95f);
+    }
+    // The same with a tap: the next block has spawned when this returns (unless the run ended).
+    void PlaceAt(float offset) {
+        StopAt(offset);
+        Release();
     }
     // `n` placements right over the top (perfects while the tolerance lasts).
     void PlaceOnTop(int n) {
