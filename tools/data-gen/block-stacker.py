@@ -48,7 +48,7 @@ PILLAR = 30             # the base block's scene height: its copy is the column 
 PITCH = 30.0            # the camera looks down this many degrees
 TOP_ABOVE_CENTRE = 0.5  # the top block sits this far above the screen's centre (view units)
 CAM_BACK = TOP_ABOVE_CENTRE / math.sin(math.radians(PITCH))
-VIEW_WIDTH = 4.8        # world units across the screen at every shape (CameraAdjust keeps it)
+VIEW_WIDTH = 5.6        # world units across the screen at every shape (CameraAdjust keeps it)
 CAM_SIZE = VIEW_WIDTH / 2 / (1080 / 1920)
 
 
