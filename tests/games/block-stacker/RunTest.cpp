@@ -17,6 +17,8 @@ TEST_F(Run, TheSceneWaitsBehindTheVeilWithTheRecordsAndTheBaseAsTheFirstTop) {
     EXPECT_EQ(TextOf(kBest), "Best\n 42");
     EXPECT_EQ(TextOf(kLast), "Last\n 12");
     EXPECT_FLOAT_EQ(gm->blurImage->Alpha(), 1);
+    // Every effect plays on the one source, whose pitch carries the chain.
+    EXPECT_EQ(FindObjectsOfType<AudioSource>(true).size(), 1u);
 
     // The base is the flat first top; its copy keeps the scene's height beneath it, and
     // both take the first colour.
