@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <nlohmann/json.hpp>
+#include <cstdint>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -383,12 +382,13 @@ void GameManagerBrick::BackgroundTo(const Color& c, float duration) {
         .SetLink(this);
 }
 
-void GameManagerBrick::EngineDumpState(json& fields) const {
-    fields["score"] = _score;
-    fields["isSpawned"] = isSpawned();
-    fields["isGameOver"] = isGameOver;
-    fields["countPerfectPoint"] = countPerfectPoint;
-    fields["perfectPointSensibility"] = JsonFloat(perfectPointSensibility());
+void GameManagerBrick::EngineDumpState(json& out) const {
+    DumpFields f(out);
+    f["score"] = _score;
+    f["isSpawned"] = isSpawned();
+    f["isGameOver"] = isGameOver;
+    f["countPerfectPoint"] = countPerfectPoint;
+    f["perfectPointSensibility"] = JsonFloat(perfectPointSensibility());
 }
 
 }  // namespace Torvanel::Sablonne
