@@ -9,9 +9,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics3d/Body3D.h"
+#include "engine/physics3d/Collider3D.h"
 #include "engine/prefs/Prefs.h"
 #include "games/turn-path/CameraFollowFendry.h"
 #include "games/turn-path/CreatePlatform.h"
+#include "games/turn-path/Effects.h"
 #include "games/turn-path/GUIManager.h"
 #include "games/turn-path/GameManagerFendry.h"
 #include "games/turn-path/GlobalValueFendry.h"
@@ -87,34 +89,35 @@ protected:
     Body3D& BallBody() const { return *ball->object().GetComponent<Body3D>(); }
 
     // The steady player: after each bounce that branched, a press when the ball is about
-    // to be over the branch tile. Returns when the ball has left play (the door or a fall)
-    // or after `seconds`.
-    void PlaySteadily(double seconds = 30) {
-        int left = GlobalValueFendry::levelPathLeft;
-        for (int f = 0; f < int(seconds * 60); ++f) {
-            if (!ball->object().ActiveSelf() || gm->state != State::Playing) return;
-            if (GlobalValueFendry::levelPathLeft < left) {
-                left = GlobalValueFendry::levelPathLeft;
-                TurnAt(cp->currentPos);
-                continue;
-            }
-            Frames(1);
-        }
+    // to be over the branch tile. NextTurn waits for the next branch and turns there; false
+    // when the ball left play (the door or a fall) first. PlaySteadily turns at every branch
+    // until the ball leaves play.
+    bool NextTurn(double seconds = 10) {
+        const int left = GlobalValueFendry::levelPathLeft;
+        if (!Until([&] { return !InPlay() || GlobalValueFendry::levelPathLeft < left; }, seconds) || !InPlay())
+            return false;
+        TurnAt(cp->currentPos);
+        return true;
     }
-    // Runs until the ball reaches `branch` on its way back, then presses.
+    void PlaySteadily(double seconds = 60) {
+        for (int turns = 0; turns < 200 && NextTurn(seconds);) ++turns;
+    }
+    bool InPlay() const { return ball->object().ActiveSelf() && gm->state == State::Playing; }
+    // Runs until the ball is about to be over `branch` on its way back, then presses.
     void TurnAt(Vec3 branch) {
         for (int f = 0; f < 120; ++f) {
             const Vec3 p = BallPos();
-            const Vec3 dir = glm::normalize(Vec3(ball->moving.x, 0, ball->moving.z));
-            const float ahead = glm::dot(Vec3(branch.x - p.x, 0, branch.z - p.z), dir);
-            // About one frame of travel (1 or 2 steps of 0.1414): press now.
-            const float perFrame = glm::length(Vec3(ball->moving.x, 0, ball->moving.z)) * 100.0f / 60.0f;
+            const Vec3 flat(ball->moving.x, 0, ball->moving.z);
+            const float ahead = glm::dot(Vec3(branch.x - p.x, 0, branch.z - p.z), glm::normalize(flat));
+            // A frame runs one or two physics steps: press when about one frame is left.
+            const float perFrame = glm::length(flat) * (1.0f / 60.0f) / Time::FixedDeltaTime();
             if (ahead <= perFrame + 0.05f) {
                 Press();
                 return;
             }
             Frames(1);
         }
+        ADD_FAILURE() << "the ball never came back over the branch tile";
     }
 
     // Tiles in the scene (those being removed included).
