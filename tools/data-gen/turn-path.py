@@ -33,7 +33,7 @@ WALL_THICKNESS = 0.2
 WALL_LOW = -(WALL_HEIGHT + 0.1)   # the wall's base when it is down (inside the block)
 DOOR_HEIGHT = 1.1
 DOOR_LOW = -(DOOR_HEIGHT + 0.15)
-KILL_Y = -5
+KILL_Y = -2.5  # its top lies below every block (the door's is the deepest)
 
 # The camera looks down the path (+z) at an isometric pitch; CameraFollowFendry keeps it
 # `offset` behind the ball. The orthographic height is set by the narrowest screen
@@ -470,8 +470,8 @@ def main():
     write(TEMPLATES, "PlatformRight.json", tile("PlatformRight", False))
     write(TEMPLATES, "PlatformLeftDoor.json", tile("PlatformLeftDoor", True, door=True))
     write(TEMPLATES, "PlatformRightDoor.json", tile("PlatformRightDoor", False, door=True))
-    write(TEMPLATES, "PointFx.json", effect("PointFx", "#ffd23fff", 18, 3, 0.35, 0.6))
-    write(TEMPLATES, "FinishFx.json", effect("FinishFx", "#c77dffff", 40, 5, 0.5, 0.9))
+    write(TEMPLATES, "PointFx.json", effect("PointFx", "#ffe066ff", 24, 3, 0.25, 0.6))
+    write(TEMPLATES, "FinishFx.json", effect("FinishFx", "#d9a6ffff", 60, 5, 0.3, 0.9))
     resources()
     print("wrote the turn path's scene, templates and resources")
 
