@@ -16,6 +16,7 @@
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "games/turn-path/TurnPathTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
 #include "hub/HubTypes.h"
@@ -45,6 +46,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
         &Torvanel::Sablonne::kGame,
+        &turn_path::kGame,
     };
     return list;
 }
