@@ -11,6 +11,7 @@
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "games/tunnel-turn/TunnelTurnTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
 #include "hub/HubTypes.h"
@@ -35,6 +36,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Vessiko::kGame,
         &Tessmoor::kGame,
         &Torvanel::Drumbeck::kGame,
+        &Torvanel::Grindlow::kGame,
     };
     return list;
 }
