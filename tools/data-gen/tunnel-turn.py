@@ -40,7 +40,9 @@ BAND = 2.2               # obstacles reach in from the walls to this distance fr
 DEPTH = 1.0              # an obstacle's depth along z (with the ball's 1, more than a
                          # frame's move up to about 40 points)
 
-BACKGROUND = "#070a1a"
+BACKGROUND = "#070a1a"   # the fog, and the cap at the tunnel's far end
+OUTSIDE = "#181e46"      # the camera's background: near the camera the screen's corners
+                         # look past the walls of a turned tunnel, and see a wall's colour
 WALL_BASE = "#141a3d"
 WALL_LINE = "#2de2e6"
 WALL_GRID = "#3a4378"
@@ -222,7 +224,7 @@ def scene():
         "components": [
             {"type": "Camera", "fields": {"orthographic": False, "fieldOfView": CAMERA_FOV,
                                           "nearClipPlane": CAMERA_NEAR, "farClipPlane": CAMERA_FAR,
-                                          "backgroundColor": BACKGROUND}},
+                                          "backgroundColor": OUTSIDE}},
             {"type": "AudioListener"},
             {"type": NS + "FollowCube", "fields": {"toFollow": "Player"}},
         ],
@@ -298,9 +300,9 @@ def explosion():
             "startSpeed": speed, "startLifetime": life, "startSize": size, "startColor": color,
             "colorOverLifetime": True, "endColor": end, "endSize": 0.2, "gravityModifier": 0.12,
             "simulationSpace": "World", "maxParticles": 200, "material": "Materials/Spark"}}
-    return {"root": {"name": "Explosion", "components": [burst(70, 7, 0.45, 0.9, "#ffd166", [1, 0.25, 0.1, 0])],
+    return {"root": {"name": "Explosion", "components": [burst(120, 5, 0.8, 1.6, "#ffd166", [1, 0.25, 0.1, 0])],
                      "children": [{"name": "Flash", "components": [
-                         burst(24, 2.5, 1.3, 0.45, "#ffffff", [1, 0.8, 0.4, 0])]}]}}
+                         burst(30, 1.5, 2.4, 1.0, "#ffffff", [1, 0.8, 0.4, 0])]}]}}
 
 
 # ---- resources ----
@@ -322,6 +324,13 @@ def tunnel_mesh():
             normals.append(list(normal))
             uvs.append([(a + HALF) / (2 * HALF), (TUNNEL_FAR - z) / TILE])
         triangles += [base, base + 1, base + 2, base, base + 2, base + 3]
+    # The far end's cap, facing the camera (wholly in the fog there).
+    base = len(positions)
+    for x, y in ((-HALF, -HALF), (-HALF, HALF), (HALF, HALF), (HALF, -HALF)):
+        positions.append([x, y, TUNNEL_FAR])
+        normals.append([0, 0, -1])
+        uvs.append([0, 0])
+    triangles += [base, base + 1, base + 2, base, base + 2, base + 3]
     return {"positions": positions, "normals": normals, "uvs": uvs, "triangles": triangles}
 
 
