@@ -103,7 +103,7 @@ void CanvasManager::FindMenuParts() {
     TextTutoDesktop = ComponentUnder<Text>(object().FindChild("TextTutoDesktop"));
     TextTutoMobile = ComponentUnder<Text>(object().FindChild("TextTutoMobile"));
     for (const char* name : {"ButtonSound", "ButtonPlay", "ButtonExit", "ButtonRate", "LastScore", "BestScore"})
-        if (!root || !root->FindChild(name)) Log::Error(Component::Describe() + ": the menu has no " + name);
+        if (!root || !root->FindChild(name)) Log::Error(LogName() + ": the menu has no " + name);
 }
 
 void CanvasManager::EngineUpdate() {

@@ -158,7 +158,7 @@ Routine GameManager::ObstacleRoutine() {
 void GameManager::PlayRandomMusic() {
     if (!SoundOn() || !audioSource) return;
     if (musics.empty()) {
-        if (!warnedNoMusic_) Log::Warning(Component::Describe() + ": no music to play");
+        if (!warnedNoMusic_) Log::Warning(LogName() + ": no music to play");
         warnedNoMusic_ = true;
         return;
     }

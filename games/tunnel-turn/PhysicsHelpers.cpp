@@ -30,7 +30,7 @@ void DontGoThroughThings::EngineStart() {
     myBody = object().GetComponent<Body3D>();
     myCollider = object().GetComponent<Collider3D>();
     if (!myBody || !myCollider) {
-        Log::Warning(Component::Describe() + ": needs a body and a collider on its object");
+        Log::Warning(LogName() + ": needs a body and a collider on its object");
         return;
     }
     previousPosition = myBody->Position();
