@@ -179,7 +179,7 @@ def canvas():
         ]) for name, label, x in (("LastScore", "LAST\nSCORE", -210), ("BestScore", "BEST\nSCORE", 210))
     ]
     round_button = lambda name, x, children: button(
-        name, "Canvas/Menu/" + name, centred([x, -360], [170, 170]), [1, 1, 1, 0.14], children, "UI/Round")
+        name, "Canvas/Menu/" + name, centred([x, -360], [170, 170]), CARD, children, "UI/Round")
     menu = ui("Menu", [stretch(), {"type": "CanvasGroup"}], [
         ui("Dim", [stretch(), image(DIM, "UI/Square", sliced=False)]),
         ui("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -200], [920, 150]), text("Tunnel Turn", 124)]),
