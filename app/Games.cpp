@@ -16,6 +16,7 @@
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "games/tunnel-turn/TunnelTurnTypes.h"
 #include "games/turn-path/TurnPathTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
@@ -45,6 +46,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Ombrastel::kGame,
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
+        &Torvanel::Grindlow::kGame,
         &Torvanel::Sablonne::kGame,
         &turn_path::kGame,
     };
