@@ -29,6 +29,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
