@@ -2,6 +2,7 @@
 
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "games/blob-drag/BlobDragTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
@@ -33,6 +34,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
         &Tessmoor::kGame,
+        &Quillane::kGame,
     };
     return list;
 }
