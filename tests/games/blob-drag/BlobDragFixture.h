@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
@@ -59,6 +61,20 @@ protected:
         return s && !s->GetComponent<CircleCollider2D>()->Enabled();
     }
     static float Alpha(const std::string& path) { return SpriteAlpha(Find(path)); }
+    static float TextAlpha(const std::string& path) { return Find(path)->GetComponent<Text>()->Alpha(); }
+    static int Wallet() { return Prefs::GetInt("GamePoint"); }
+    static int AllSounds() { return Events("sound"); }
+
+    // Puts the blob at a world point (as if it had been dropped there) and runs `frames`.
+    void PutBlob(Vec2 p, int frames = 2) {
+        Vec3 z = Blob()->transform().Position();
+        Blob()->transform().SetPosition({p.x, p.y, z.z});
+        Frames(frames);
+    }
+    // Takes the named stars in turn, a few frames apart.
+    void TakeStars(std::initializer_list<int> stars) {
+        for (int s : stars) PutBlob(At("Star" + std::to_string(s)), 3);
+    }
 
     // The screen fractions (from the top-left) of a world point on the plane z = 0.
     static Vec2 Fraction(Vec2 world) {
@@ -75,10 +91,11 @@ protected:
         Move(f.x, f.y);
     }
 
-    // Press on the blob, move to `to` over `steps` frames and hold there until the blob
-    // has grown back (or `hold` frames), then let go and let it settle for `settle` s.
+    // Press on the blob (a little off its centre, as a finger does), move to `to` over
+    // `steps` frames and hold there until the blob has grown back (or `hold` frames), then
+    // let go and let it settle for `settle` s.
     void DragBlob(Vec2 to, int steps = 12, int hold = 40, double settle = 1.0) {
-        Vec2 from = BlobAt();
+        Vec2 from = BlobAt() + Vec2(0.1f, 0.05f);
         PressAt(from);
         for (int k = 1; k <= steps; ++k) MoveTo(from + (to - from) * (float(k) / float(steps)));
         for (int k = 0; k < hold; ++k) {
