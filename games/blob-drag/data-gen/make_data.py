@@ -42,7 +42,8 @@ WHEEL = "#f4a261"
 WHEEL_DARK = "#9a5a2c"
 INK = "#2b2d42"
 WHITE = "#ffffff"
-CAPTION = "#c3ccff"
+CAPTION = "#dfe4ff"
+BUTTON = "#36428a"
 
 L_UI = 5
 CAM_SIZE = 10
@@ -187,6 +188,13 @@ def game_atlas():
                                                            r(80 + 56 * math.sin(math.radians(a)), 2)],
                       "width": 9, "color": WHEEL_DARK} for a in range(0, 360, 60)]
                   + [{"type": "circle", "radius": 16, "color": WHEEL_DARK}]},
+        "ThreeStars": {"size": [360, 120], "pixelsPerUnit": 75,
+                       "shapes": [{"type": "star", "radius": r + 5, "innerRadius": (r + 5) * 0.45, "points": 5,
+                                   "color": "#d99a1e", "center": [cx, cy]}
+                                  for cx, cy, r in ((70, 52, 40), (180, 62, 50), (290, 52, 40))]
+                       + [{"type": "star", "radius": r, "innerRadius": r * 0.45, "points": 5, "color": STAR,
+                           "center": [cx, cy]}
+                          for cx, cy, r in ((70, 52, 40), (180, 62, 50), (290, 52, 40))]},
         "Ghost": {"size": 64, "pixelsPerUnit": 64,
                   "shapes": [{"type": "ring", "radius": 28, "thickness": 4, "color": "#ffffff55"}]},
         "Chevron": {"size": [64, 48], "pixelsPerUnit": 64,
@@ -197,9 +205,14 @@ def game_atlas():
     icons = {"home": ("home", 70)}
     write(os.path.join(RESOURCES, "UI", "Icons.atlas"),
           {"padding": 2, "pixelsPerUnit": 100,
-           "sprites": {name: {"size": 160, "shapes": [{"type": "circle", "radius": 78},
-                                                      {"type": "icon", "name": glyph, "size": size, "hole": True}]}
+           "sprites": {name: {"size": 160, "shapes": [{"type": "circle", "radius": 78, "color": "#ffffff"},
+                                                      {"type": "circle", "radius": 70, "color": BUTTON},
+                                                      {"type": "icon", "name": glyph, "size": size, "color": WHITE}]}
                        for name, (glyph, size) in icons.items()}})
+    write(os.path.join(RESOURCES, "Sprites", "Pill.shape"),
+          {"size": [128, 96], "pixelsPerUnit": 100, "shapes": [{"type": "box", "size": [126, 94], "radius": 46}]})
+    write(os.path.join(RESOURCES, "UI", "Pill.sprite"),
+          {"texture": "Sprites/Pill", "border": [48, 47, 48, 47], "pixelsPerUnit": 100})
     write(os.path.join(RESOURCES, "Materials", "Trail.mat"), {"shader": "Sprites/Default"})
     write(os.path.join(RESOURCES, "Materials", "Blob.physmat2d"), {"friction": 0.05, "bounciness": 0.05})
     write(os.path.join(RESOURCES, "Materials", "Triangle.physmat2d"), {"friction": 0.9, "bounciness": 0})
@@ -239,7 +252,11 @@ def clips():
     # The finish's white screen covers it; its alpha reaching 1 starts the next number.
     write(os.path.join(a, "WhiteBackgroundFinish.anim"),
           {"length": 0.5, "wrap": "once",
-           "curves": [{"component": "SpriteRenderer", "property": "color.a", "keys": [[0, 0], [0.5, 1]]}]})
+           "curves": [{"component": "SpriteRenderer", "property": "color.a", "keys": [[0, 0], [0.5, 1]]},
+                      {"path": "Stars", "component": "SpriteRenderer", "property": "color.a",
+                       "keys": [[0, 0], [0.3, 0], [0.5, 1]]},
+                      {"path": "Stars", "property": "scale.x", "keys": [[0, 0.008], [0.3, 0.008], [0.5, 0.0167]]},
+                      {"path": "Stars", "property": "scale.y", "keys": [[0, 0.008], [0.3, 0.008], [0.5, 0.0167]]}]})
     write(os.path.join(a, "WhiteRestart.anim"),
           {"length": 0.4, "wrap": "once",
            "curves": [{"component": "SpriteRenderer", "property": "color.a", "keys": [[0, 0], [0.4, 1]]}]})
@@ -453,9 +470,9 @@ class Level:
         start = obj("Start", pos=(sx, sy, 0))
         return [blob, mark, follower, ghost, start]
 
-    def white(self, name, alpha, clip, sound, volume=0.6):
+    def white(self, name, alpha, clip, sound, volume=0.6, children=None):
         return obj(name, [sprite("Sprites/Solid", WHITE if alpha >= 1 else "#ffffff00", order=100),
-                          anim([clip]), source(sound, volume)],
+                          anim([clip]), source(sound, volume)], children,
                    pos=(0, 0, 0), scale=(60, 60, 1))
 
     def build(self):
@@ -496,7 +513,9 @@ class Level:
                 comp("Image", sprite="UI/Icons/home", color=WHITE, raycastTarget=True),
                 comp("Button", targetGraphic="Canvas/Exit:Image",
                      onClick=[call("Canvas", "Quillane.ExitScene", "Exit")])]),
-            ui("Caption", (0, -100), (600, 90), (0.5, 1), [txt("LEVEL %d" % self.number, 52, CAPTION)]),
+            ui("Caption", (0, -100), (300, 96), (0.5, 1),
+               [comp("Image", sprite="UI/Pill", type="Sliced", color=BUTTON, raycastTarget=False)],
+               [ui("Label", (0, 0), (300, 96), (0.5, 0.5), [txt("LEVEL %d" % self.number, 46, CAPTION)])]),
             ui("Number", (0, 40), (1000, 240), (0.5, 0.5),
                [comp("Text", text="LEVEL %d" % self.number, fontSize=150, color=INK + "00",
                      alignment="MiddleCenter", raycastTarget=False, font="Fonts/Bold")]),
@@ -509,7 +528,9 @@ class Level:
                    + self.hazards + [pits] + self.decor
                    + [flow, camera, obj("EventSystem", [comp("EventSystem")]),
                       self.white("WhiteIntro", 1, "Anim/WhiteBackground", "Audio/Whoosh"),
-                      self.white("WhiteFinish", 0, "Anim/WhiteBackgroundFinish", "Audio/Whoosh"),
+                      self.white("WhiteFinish", 0, "Anim/WhiteBackgroundFinish", "Audio/Whoosh", children=[
+                          obj("Stars", [sprite("Sprites/Game/ThreeStars", "#ffffff00", order=101)],
+                              pos=(0, 3.6 / 60, 0), scale=(1 / 60, 1 / 60, 1))]),
                       self.white("WhiteRestart", 0, "Anim/WhiteRestart", "Audio/Death"),
                       canvas])
         return {"name": self.name, "objects": objects}
