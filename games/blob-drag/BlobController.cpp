@@ -52,6 +52,12 @@ void BlobDrag::EngineMouseDown() {
         Vec2 p = PointerWorld();
         Vec3 mark = ObjectTrailRenderer->transform().Position();
         ObjectTrailRenderer->transform().SetPosition({p.x, p.y, mark.z});
+        // The distances of the last drag no longer hold now the mark has moved: left as
+        // they were, this frame's step would shrink and regrow the blob at once and end
+        // the new drag before it began.
+        mark = ObjectTrailRenderer->transform().Position();
+        if (player) dis = Distance2D(player->transform().Position(), mark);
+        if (EmptyObject) disLook = Distance2D(EmptyObject->transform().Position(), mark);
     }
     d = 1;
     a = 0;

@@ -563,6 +563,7 @@ def level1():
 def level2():
     # A wheel waits at the top of a ramp over a well of spikes. Set off, it rolls down into
     # the well and fills it: only then are the ramp's star and the well's star safe to take.
+    # The finish then shows on the wheel's ledge, under a saw.
     lv = Level(2, "Quillane3", "LEVEL 3", start=(3.5, -3.4))
     lv.block("WheelLedge", -4.4, -0.6, -2.2, 0.0)
     lv.ramp("Ramp", [(-2.2, 0.0), (-2.2, -0.7), (0.4, -3.7), (0.4, -3.0)])
@@ -576,9 +577,10 @@ def level2():
     lv.pit(-4.4, FLOOR - 0.6, -2.6, FLOOR + 0.2)
     lv.wheel("Wheel", -2.12, 0.7)
     lv.star(-0.9, -1.05)
-    lv.star(1.2, FLOOR + 1.95)
+    lv.star(1.2, FLOOR + 1.3)
     lv.star(3.5, 2.6)
     lv.finish_at(-3.4, 0.8)
+    lv.saw("SawFinish", -3.4, 0.0 + 2.1)
     return lv
 
 

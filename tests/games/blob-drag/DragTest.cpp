@@ -142,6 +142,30 @@ TEST_F(Dragging, ATapOnTheBlobLeavesItSolid) {
     Release();
 }
 
+// The next drag starts afresh wherever the blob is pressed, its very centre included
+// (where a mouse click or a script's "press Blob" lands), whatever the last drag left.
+TEST_F(Dragging, ADragPressedOnTheBlobsCentreAfterAnEarlierDragMovesIt) {
+    Play(1);
+    Vec2 ledge = At("LedgeA") + Vec2(0, 0.6f);
+    Vec2 from = BlobAt();
+    PressAt(from + Vec2(0.1f, 0.05f));
+    for (int k = 1; k <= 4; ++k) MoveTo(from + (ledge - from) * (float(k) / 4));
+    Seconds(0.6);
+    Release();
+    Seconds(1);
+    ASSERT_LT(glm::length(BlobAt() - ledge), 0.5f);
+    // What the first drag left: far enough from the mark to shrink, near enough to regrow.
+    ASSERT_GE(Drag()->dis, 0.023f);
+    Vec2 target = At("LedgeB") + Vec2(0, 0.6f);
+    from = BlobAt();
+    PressAt(from);
+    for (int k = 1; k <= 4; ++k) MoveTo(from + (target - from) * (float(k) / 4));
+    Seconds(0.6);
+    EXPECT_LT(glm::length(BlobAt() - target), 0.3f);
+    Release();
+    Frames(2);
+}
+
 TEST_F(Dragging, APressBesideTheBlobDragsNothing) {
     Play(1);
     Vec2 at = BlobAt();

@@ -76,29 +76,35 @@ TEST_P(Levels, AreWonByTheirPlan) {
 }
 
 // Drags from the blob to random points (random lengths, holds and pauses) take a star
-// now and then but fall on spikes and saws long before they finish a level.
+// now and then but fall on spikes and saws long before they finish a level. Two runs of
+// thirty drags a level.
 TEST_P(Levels, AreNotWonByRandomDrags) {
     const int n = GetParam();
-    std::mt19937 rng(20u + unsigned(n));
-    std::uniform_real_distribution<float> ux(-4.4f, 4.4f), uy(-9, 8), u01(0, 1);
-    Play(n);
-    int deaths = 0;  // every one starts the level again
-    for (int k = 0; k < 30; ++k) {
-        if (!BlobCollider()->Enabled()) Seconds(0.5);
-        Vec2 from = BlobAt(), to{ux(rng), uy(rng)};
-        int steps = 4 + int(u01(rng) * 20);
-        PressAt(from);
-        for (int s = 1; s <= steps; ++s) MoveTo(from + (to - from) * (float(s) / float(steps)));
-        Frames(int(u01(rng) * 40));
-        Release();
-        Ref<Object> level = Find("LevelFlow");
-        Frames(60 + int(u01(rng) * 60));
-        if (Alpha("WhiteRestart") > 0) ASSERT_TRUE(Until([&] { return !level; }, 2));
-        if (!level) ++deaths;  // reloaded
-        ASSERT_FALSE(Finish()->Touched()) << "won after " << k + 1 << " drags";
-        ASSERT_EQ(Scenes::ActiveName(), Level(n));
+    for (unsigned run : {0u, 1u}) {
+        SCOPED_TRACE(run);
+        std::mt19937 rng(20u + 100u * run + unsigned(n));
+        std::uniform_real_distribution<float> ux(-4.4f, 4.4f), uy(-9, 8), u01(0, 1);
+        Play(n);
+        int deaths = 0;  // every one starts the level again
+        for (int k = 0; k < 30; ++k) {
+            if (!BlobCollider()->Enabled()) Seconds(0.5);
+            Vec2 from = BlobAt(), to{ux(rng), uy(rng)};
+            int steps = 4 + int(u01(rng) * 20);
+            PressAt(from);
+            for (int s = 1; s <= steps; ++s) MoveTo(from + (to - from) * (float(s) / float(steps)));
+            Frames(int(u01(rng) * 40));
+            Release();
+            Ref<Object> level = Find("LevelFlow");
+            Frames(60 + int(u01(rng) * 60));
+            if (Alpha("WhiteRestart") > 0) {
+                ASSERT_TRUE(Until([&] { return !level; }, 2));
+            }
+            if (!level) ++deaths;  // reloaded
+            ASSERT_FALSE(Finish()->Touched()) << "won after " << k + 1 << " drags";
+            ASSERT_EQ(Scenes::ActiveName(), Level(n));
+        }
+        EXPECT_GT(deaths, 3);
     }
-    EXPECT_GT(deaths, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Levels, ::testing::Range(1, kLevels + 1));
