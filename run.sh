@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the release app (installing what is missing) and starts it; arguments are passed on.
+# Builds the release app and its data (installing what is missing) and starts it; arguments
+# are passed on. The tests are ./test.sh's business.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 arcade_install_deps
-arcade_build release
+arcade_build release pocket-arcade
 
 headless=0
 for a in "$@"; do

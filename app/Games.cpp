@@ -2,14 +2,19 @@
 
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "games/arrow-climber/ArrowClimberTypes.h"
 #include "games/blob-drag/BlobDragTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/counter-orbit/CounterOrbitTypes.h"
+#include "games/dot-tail/DotTailTypes.h"
+#include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
+#include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
@@ -29,11 +34,16 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Brenwold::kGame,
         &Wendrath::kGame,
         &Torvanel::Pelligrin::kGame,
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
+        &Torvanel::Kernwick::kGame,
         &Tessmoor::kGame,
+        &Torvanel::Ombrastel::kGame,
+        &Torvanel::Drumbeck::kGame,
+        &dot_tail::kGame,
         &Quillane::kGame,
     };
     return list;

@@ -35,11 +35,15 @@ arcade_install_deps() {
   $sudo apt-get install -y -q "${missing[@]}"
 }
 
-# Configures (once) and builds a preset incrementally.
+# Configures (once) and builds a preset incrementally: every target, or the ones named
+# after the preset.
 arcade_build() {
   local preset=$1
+  shift
   if [ ! -f "build/$preset/build.ninja" ]; then
     cmake --preset "$preset" >/dev/null
   fi
-  cmake --build --preset "$preset" -j "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }

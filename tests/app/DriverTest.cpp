@@ -69,7 +69,9 @@ TEST(Driver, ReportCarriesStateClocksAndPreferencesWithTheirTypes) {
             EXPECT_EQ(o["components"][0]["type"], "Test.Label");
             EXPECT_EQ(o["components"][0]["fields"]["text"], "clicks 1");
         }
-        if (o["path"] == "Hidden") EXPECT_EQ(o["activeInHierarchy"], false);
+        if (o["path"] == "Hidden") {
+            EXPECT_EQ(o["activeInHierarchy"], false);
+        }
     }
     EXPECT_TRUE(sawLabel);
     EXPECT_EQ(j["settings"]["fixedStep"].dump(), "0.01");

@@ -77,7 +77,7 @@ TEST_F(ColliderPointerT, TwoDimensionalCollidersArePickedAtTheirPoint) {
     auto o = Object::Create("Circle");
     o->transform().SetPosition({3, 2, 0});
     o->AddComponent<CircleCollider2D>();
-    auto t = o->AddComponent<Tappable>();
+    o->AddComponent<Tappable>();
     Frames(1);
     EXPECT_EQ(ColliderPointer::Pick(Px(3, 2)).Get(), o.Get());
     EXPECT_FALSE(ColliderPointer::Pick(Px(-3, 2)));

@@ -112,7 +112,7 @@ TEST_F(Lifecycle, ObjectActivatedDuringAFrameGetsNoCallsThatFrameAndStartsTheNex
 }
 
 TEST_F(Lifecycle, FrameOrderAndPhysicsStepsFollowTheFixedStep) {
-    auto o = Make("X", "x");
+    Make("X", "x");
     Frames(1);  // frame 0: delta 0, start
     log().clear();
     Frames(1);  // 1/60 s = 1.67 fixed steps of 0.01
@@ -246,7 +246,7 @@ TEST_F(Lifecycle, FailingHookIsLoggedWithNamesAndTheFrameGoesOn) {
         registered = true;
     }
     Object::Create("Bad")->AddComponent<Thrower>();
-    auto good = Make("Good", "g");
+    Make("Good", "g");
     Frames(3);
     EXPECT_EQ(Only("g.update").size(), 3u);
     bool found = false;

@@ -58,6 +58,19 @@ TEST_F(Scenes_, LoadsAreDeferredToTheEndOfTheFrameAndALaterRequestWins) {
     EXPECT_TRUE(FindObjectByName("A"));
 }
 
+TEST_F(Scenes_, ASwitchIsRecordedOnceHoweverOftenTheAppWasInitialised) {
+    AppConfig cfg = App::Get().Config();
+    std::string err;
+    ASSERT_TRUE(App::Get().Init(cfg, err)) << err;
+    ASSERT_TRUE(App::Get().Start("Lifecycle", err)) << err;
+    ClearRecordedEvents();
+    Scenes::Load("Other");
+    Frames(1);
+    int switches = 0;
+    for (const auto& e : RecordedEvents()) switches += e.value("kind", std::string()) == "scene";
+    EXPECT_EQ(switches, 1);
+}
+
 TEST_F(Scenes_, OldSceneObjectsGetNoUpdatesAfterTheRequestFrame) {
     std::string err;
     ASSERT_TRUE(App::Get().Start("Lifecycle", err)) << err;

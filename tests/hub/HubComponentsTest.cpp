@@ -136,7 +136,7 @@ TEST_F(Music, MusicControllerWithMusicOffMutesTheListenerAndTheFirstStaysRegiste
     auto first = Controller({"Full"}, {1}, {0});
     EXPECT_FLOAT_EQ(AudioListenerSettings::Volume(), 0);
     Prefs::SetInt("GameMusic", 0);
-    auto second = Controller({"Full"}, {1}, {0});
+    Controller({"Full"}, {1}, {0});
     EXPECT_FLOAT_EQ(AudioListenerSettings::Volume(), 1);
     EXPECT_EQ(MusicController::instance.Get(), first.Get());
 }

@@ -67,9 +67,13 @@ TEST_F(MainMenu, ButtonLooksFollowTheFlagThePriceAndTheWallet) {
         EXPECT_EQ(b->UpBlack->IsVisible(), c.cover);
         EXPECT_EQ(b->ButtonLock->IsVisible(), c.lock);
         EXPECT_EQ(b->IsCanBuy, c.canBuy);
-        if (c.cover) EXPECT_FLOAT_EQ(b->UpBlack->GetAlpha(), c.coverAlpha);
+        if (c.cover) {
+            EXPECT_FLOAT_EQ(b->UpBlack->GetAlpha(), c.coverAlpha);
+        }
         EXPECT_EQ(Prefs::HasKey(c.scene), c.flagAfter >= 0);
-        if (c.flagAfter >= 0) EXPECT_EQ(Prefs::GetInt(c.scene), c.flagAfter);
+        if (c.flagAfter >= 0) {
+            EXPECT_EQ(Prefs::GetInt(c.scene), c.flagAfter);
+        }
     }
 }
 

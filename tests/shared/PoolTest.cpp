@@ -93,7 +93,7 @@ TEST_F(Pool, DestroyedObjectsAreSkippedAndDroppedEverywhere) {
     EXPECT_EQ(ObjectPool::CountPooled(tpl), 0);
     EXPECT_EQ(ObjectPool::CountSpawned(tpl), 0);
     // The template stays registered: later spawns are recorded again.
-    auto z = ObjectPool::Spawn(tpl);
+    ObjectPool::Spawn(tpl);
     EXPECT_EQ(ObjectPool::CountSpawned(tpl), 1);
     ObjectPool::DestroyAll(Object::Create("NeverPooled"));  // unknown template: nothing
 }

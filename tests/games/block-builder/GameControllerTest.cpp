@@ -206,7 +206,9 @@ TEST_F(BlockBuilderTest, AStableTowerIsOneMeshWithoutHiddenFacesAndOneCompoundBo
         if (r->object().GetComponent<Cube>() && r->Enabled()) ++drawn;
     EXPECT_EQ(drawn, 1 + (gc->RandomizedCube() ? 1 : 0));
     for (Object* c : base->Children())
-        if (auto box = c->GetComponent<BoxCollider3D>()) EXPECT_EQ(box->AttachedBody().Get(), body.Get());
+        if (auto box = c->GetComponent<BoxCollider3D>()) {
+            EXPECT_EQ(box->AttachedBody().Get(), body.Get());
+        }
 }
 
 TEST_F(BlockBuilderTest, WithOneFreeFaceThePreviewStaysAndWithTwoItAlternates) {
@@ -230,8 +232,12 @@ TEST_F(BlockBuilderTest, WithOneFreeFaceThePreviewStaysAndWithTwoItAlternates) {
         }
         for (size_t i = 0; i < hops.size(); ++i) {
             EXPECT_TRUE(hops[i] == c.expected[0] || (c.expected.size() > 1 && hops[i] == c.expected[1]));
-            if (i > 0 && c.expected.size() > 1) EXPECT_FALSE(hops[i] == hops[i - 1]);
-            if (c.expected.size() == 1) EXPECT_TRUE(hops[i] == c.expected[0]);
+            if (i > 0 && c.expected.size() > 1) {
+                EXPECT_FALSE(hops[i] == hops[i - 1]);
+            }
+            if (c.expected.size() == 1) {
+                EXPECT_TRUE(hops[i] == c.expected[0]);
+            }
         }
         App::Get().Reset();
         ClearRecordedEvents();

@@ -292,7 +292,9 @@ TEST_F(Screens, ThePlayerWearsTheStoredSkinAndNoneForAnIndexPastTheIcons) {
         Load();
         auto m = player()->mask;
         EXPECT_EQ(m->object().ActiveSelf(), c.sprite != nullptr) << c.mask;
-        if (c.sprite) EXPECT_EQ(m->sprite->name, c.sprite);
+        if (c.sprite) {
+            EXPECT_EQ(m->sprite->name, c.sprite);
+        }
         App::Get().Reset();
         hub::Singleton<hub::GameData>::ResetLookupForTests();
     }
