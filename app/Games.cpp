@@ -5,6 +5,7 @@
 #include "games/arrow-climber/ArrowClimberTypes.h"
 #include "games/blob-drag/BlobDragTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/block-stacker/BlockStackerTypes.h"
 #include "games/counter-orbit/CounterOrbitTypes.h"
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
@@ -16,6 +17,8 @@
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "games/tunnel-turn/TunnelTurnTypes.h"
+#include "games/turn-path/TurnPathTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
 #include "hub/HubTypes.h"
@@ -45,6 +48,9 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
         &Quillane::kGame,
+        &Torvanel::Grindlow::kGame,
+        &Torvanel::Sablonne::kGame,
+        &turn_path::kGame,
     };
     return list;
 }
