@@ -29,7 +29,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace fs = std::filesystem;
