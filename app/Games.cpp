@@ -3,6 +3,7 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "games/arrow-climber/ArrowClimberTypes.h"
+#include "games/blob-drag/BlobDragTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/block-stacker/BlockStackerTypes.h"
 #include "games/counter-orbit/CounterOrbitTypes.h"
@@ -48,6 +49,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
         &tap_physics::kGame,
+        &Quillane::kGame,
         &Torvanel::Grindlow::kGame,
         &Torvanel::Sablonne::kGame,
         &turn_path::kGame,
