@@ -91,9 +91,9 @@ void FieldCodec<DColor>::Load(DColor& v, const json& j, LoadContext& ctx) {
     ctx.Error("unknown colour " + j.dump() + " (RED, BLUE, GREEN or YELLOW)");
 }
 
-json FieldCodec<DColor>::Dump(const DColor& v, const DumpContext&) {
-    if (Torvanel::Mirrowel::IsKnownColor(v)) return Torvanel::Mirrowel::ColorName(v);
-    return int(v);
+void FieldCodec<DColor>::DumpInto(const DColor& v, const DumpContext&, json& out) {
+    if (Torvanel::Mirrowel::IsKnownColor(v)) out = Torvanel::Mirrowel::ColorName(v);
+    else out = int(v);
 }
 
 }  // namespace engine

@@ -65,9 +65,9 @@ public:
 namespace engine {
 // Colours are written by name in scene data ("RED"); a number is read as the value itself.
 template <>
-struct FieldCodec<Torvanel::Mirrowel::DColor> {
+struct FieldCodec<Torvanel::Mirrowel::DColor> : DumpReturns<Torvanel::Mirrowel::DColor> {
     static void Load(Torvanel::Mirrowel::DColor& v, const json& j, LoadContext& ctx);
-    static json Dump(const Torvanel::Mirrowel::DColor& v, const DumpContext&);
+    static void DumpInto(const Torvanel::Mirrowel::DColor& v, const DumpContext&, json& out);
     static void Copy(Torvanel::Mirrowel::DColor& d, const Torvanel::Mirrowel::DColor& s, const RemapContext&) {
         d = s;
     }

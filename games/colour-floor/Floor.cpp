@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/DumpFields.h"
 #include "engine/render/Camera.h"
 #include "games/colour-floor/GameManager.h"
 #include "games/colour-floor/InputTouch.h"
@@ -139,6 +138,9 @@ void Floor::ListenAgainLater() {
         true);
 }
 
-void Floor::EngineDumpState(json& fields) const { fields["listening"] = listening_; }
+void Floor::EngineDumpState(json& out) const {
+    DumpFields fields(out);
+    fields["listening"] = listening_;
+}
 
 }  // namespace Torvanel::Mirrowel

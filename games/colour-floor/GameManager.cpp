@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/DumpFields.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTweens.h"
@@ -53,7 +52,7 @@ const std::vector<DColor>& GameManager::Colors() {
     if (!colorsChecked_) {
         colorsChecked_ = true;
         if (colors.size() < 4) {
-            Log::Error(Component::Describe() + ": " + std::to_string(colors.size()) +
+            Log::Error(LogName() + ": " + std::to_string(colors.size()) +
                        " colours, fewer than the four the floor starts from; playing with RED, BLUE, GREEN, YELLOW");
             colors = DefaultColors();
         }
@@ -241,7 +240,8 @@ void GameManager::PlaySoundPoc() {
 
 void GameManager::PlaySoundLose() { PlayOnce(lose); }
 
-void GameManager::EngineDumpState(json& fields) const {
+void GameManager::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["point"] = _point;
     fields["runEnded"] = runEnded_;
 }
