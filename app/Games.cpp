@@ -6,6 +6,7 @@
 #include "games/blob-drag/BlobDragTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/block-stacker/BlockStackerTypes.h"
+#include "games/colour-floor/ColourFloorTypes.h"
 #include "games/counter-orbit/CounterOrbitTypes.h"
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
@@ -53,6 +54,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Grindlow::kGame,
         &Torvanel::Sablonne::kGame,
         &turn_path::kGame,
+        &Torvanel::Mirrowel::kGame,
     };
     return list;
 }
