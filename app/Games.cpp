@@ -3,6 +3,7 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/form-switch/FormSwitchTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
@@ -35,6 +36,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Vessiko::kGame,
         &Tessmoor::kGame,
         &Torvanel::Drumbeck::kGame,
+        &Torvanel::Cantreth::kGame,
     };
     return list;
 }
