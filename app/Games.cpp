@@ -2,7 +2,11 @@
 
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "games/arrow-climber/ArrowClimberTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/counter-orbit/CounterOrbitTypes.h"
+#include "games/dot-tail/DotTailTypes.h"
+#include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/form-switch/FormSwitchTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
@@ -30,12 +34,16 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Kestrune::kGame,
         &Pardavel::kGame,
         &ring_shooter::kGame,
+        &Brenwold::kGame,
         &Wendrath::kGame,
         &Torvanel::Pelligrin::kGame,
         &Torvanel::Farrowen::kGame,
         &Torvanel::Vessiko::kGame,
+        &Torvanel::Kernwick::kGame,
         &Tessmoor::kGame,
+        &Torvanel::Ombrastel::kGame,
         &Torvanel::Drumbeck::kGame,
+        &dot_tail::kGame,
         &Torvanel::Cantreth::kGame,
     };
     return list;

@@ -31,7 +31,7 @@ const char* KeyName(Key key) { return size_t(key) < size_t(Key::Count) ? kKeyNam
 
 namespace {
 
-enum class Ev { PointerDown, PointerMove, PointerUp, MouseDown, MouseUp, KeyDown, KeyUp, FingerDown, FingerMove, FingerUp };
+enum class Ev { PointerDown, PointerMove, PointerUp, PointerCancel, MouseDown, MouseUp, KeyDown, KeyUp, FingerDown, FingerMove, FingerUp };
 struct Event {
     Ev kind;
     Vec2 pos{0};
@@ -59,6 +59,7 @@ struct State {
     Button pointer;
     Vec2 pointerPos{0}, lastPointerPos{0};
     bool pointerMoved = false;
+    bool pointerCanceled = false;  // the release in this frame is a cancel
     std::array<Button, 3> mouse;  // 0 mirrors the pointer
     std::array<Button, size_t(Key::Count)> keys;
     std::vector<Touch> touches;
@@ -103,10 +104,12 @@ bool Apply(State& s, const Event& e) {
             s.pointerPos = e.pos;
             return true;
         case Ev::PointerUp:
+        case Ev::PointerCancel:
             if (!s.pointer.held) return true;
             if (s.pointer.down) return false;  // Began and Ended never share a frame
             s.pointer.held = false;
             s.pointer.up = true;
+            s.pointerCanceled = e.kind == Ev::PointerCancel;
             return true;
         case Ev::MouseDown:
         case Ev::MouseUp: return ApplyButton(s.mouse[size_t(e.code)], e.kind == Ev::MouseDown);
@@ -141,13 +144,13 @@ bool Apply(State& s, const Event& e) {
     return true;
 }
 
-Touch TouchOf(int id, bool down, bool up, bool moved, const Vec2& pos, const Vec2& last) {
+Touch TouchOf(int id, bool down, bool up, bool moved, const Vec2& pos, const Vec2& last, bool canceled = false) {
     Touch t;
     t.fingerId = id;
     t.position = pos;
     t.deltaPosition = down ? Vec2(0) : pos - last;
     if (down) t.phase = TouchPhase::Began;
-    else if (up) t.phase = TouchPhase::Ended;
+    else if (up) t.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
     else t.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
     return t;
 }
@@ -222,6 +225,7 @@ bool TouchSupported() { return true; }
 void QueuePointerDown(const Vec2& p) { S().queue.push_back({Ev::PointerDown, p, 0}); }
 void QueuePointerMove(const Vec2& p) { S().queue.push_back({Ev::PointerMove, p, 0}); }
 void QueuePointerUp() { S().queue.push_back({Ev::PointerUp, {}, 0}); }
+void QueuePointerCancel() { S().queue.push_back({Ev::PointerCancel, {}, 0}); }
 void QueueMouseButton(int button, bool down) {
     if (button == 0) {
         if (down) QueuePointerDown(S().pointerPos);
@@ -253,6 +257,7 @@ void Sample(float dt) {
     for (auto& b : s.keys) b.down = b.up = false;
     s.lastPointerPos = s.pointerPos;
     s.pointerMoved = false;
+    s.pointerCanceled = false;
     for (auto& [id, f] : s.fingers) {
         f.down = f.up = f.moved = false;
         f.lastPos = f.pos;
@@ -263,7 +268,8 @@ void Sample(float dt) {
     }
     s.touches.clear();
     if (s.pointer.held || s.pointer.up)
-        s.touches.push_back(TouchOf(0, s.pointer.down, s.pointer.up, s.pointerMoved, s.pointerPos, s.lastPointerPos));
+        s.touches.push_back(TouchOf(0, s.pointer.down, s.pointer.up, s.pointerMoved, s.pointerPos, s.lastPointerPos,
+                                    s.pointerCanceled));
     for (auto& [id, f] : s.fingers)
         if (f.held || f.up) s.touches.push_back(TouchOf(id, f.down, f.up, f.moved, f.pos, f.lastPos));
     Smooth(s.horizontal, RawAxis(s, Key::Left, Key::A, Key::Right, Key::D), dt);

@@ -63,6 +63,9 @@ bool TouchSupported();
 void QueuePointerDown(const Vec2& pixels);
 void QueuePointerMove(const Vec2& pixels);
 void QueuePointerUp();
+// The primary pointer's press ends as the system taking the touch away: touch 0 reads
+// Canceled in its last frame (where a release reads Ended); mouse button 0 is released.
+void QueuePointerCancel();
 void QueueMouseButton(int button, bool down);  // buttons 1 and 2 (0 is the pointer)
 void QueueKey(Key key, bool down);
 // Further fingers of a multi-touch screen (id 1 and up): touches only, listed after the

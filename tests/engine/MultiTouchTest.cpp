@@ -41,5 +41,36 @@ TEST_F(MultiTouch, ASecondFingerIsATouchOfItsOwn) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(MultiTouch, ACancelledPressEndsAsCanceledAndReleasesTheMouseButton) {
+    Input::QueuePointerDown({100, 100});
+    Input::QueuePointerCancel();  // in the frame of its press: waits a frame, as a release does
+    Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Frames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    // A move before the cancel in one frame: the cancelled touch is where it went.
+    Input::QueuePointerDown({10, 10});
+    Frames(1);
+    Input::QueuePointerMove({40, 30});
+    Input::QueuePointerCancel();
+    Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(40, 30));
+    // The next press ends as an ordinary release again.
+    Input::QueuePointerDown({10, 10});
+    Frames(1);
+    Input::QueuePointerUp();
+    Frames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
 }  // namespace
 }  // namespace enginetest
