@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Options.h"
 #include "app/Report.h"
 #include "engine/core/Platform.h"

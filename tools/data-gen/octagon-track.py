@@ -2,7 +2,7 @@
 """Writes the octagon track's scene data: the scene "Farrowen", the platform template and
 the resources (materials, shape art, UI sprites, sounds).
 
-    python3 games/octagon-track/data-gen/make_data.py
+    python3 tools/data-gen/octagon-track.py
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
@@ -10,7 +10,7 @@ import json
 import math
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "octagon-track")
 TEMPLATES = os.path.join(ROOT, "data", "templates", "octagon-track")
 RESOURCES = os.path.join(ROOT, "data", "resources", "octagon-track")

@@ -5,12 +5,12 @@ The files under data/ are what the game loads; this program only saves typing th
 hand (rectangles, buttons and sprites share a lot). Run it from anywhere and commit
 what it writes:
 
-    python3 games/wall-jump/data-gen/make_data.py
+    python3 tools/data-gen/wall-jump.py
 """
 import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "wall-jump")
 TEMPLATES = os.path.join(ROOT, "data", "templates", "wall-jump")
 RESOURCES = os.path.join(ROOT, "data", "resources", "wall-jump")

@@ -5,13 +5,13 @@ The files under data/ are what the game loads; this program only saves typing th
 hand (ring geometry, four dot colours, three screens of buttons share a lot). Run it
 from anywhere and commit what it writes:
 
-    python3 games/ring-turn/data-gen/make_data.py
+    python3 tools/data-gen/ring-turn.py
 """
 import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "ring-turn")
 TEMPLATES = os.path.join(ROOT, "data", "templates", "ring-turn")
 RESOURCES = os.path.join(ROOT, "data", "resources", "ring-turn")

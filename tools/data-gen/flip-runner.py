@@ -4,12 +4,12 @@
 The files under data/ are what the game loads; this program only saves typing them by
 hand. Run it from anywhere and commit what it writes:
 
-    python3 games/flip-runner/data-gen/make_data.py
+    python3 tools/data-gen/flip-runner.py
 """
 import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "flip-runner")
 TEMPLATES = os.path.join(ROOT, "data", "templates", "flip-runner")
 

@@ -1,5 +1,5 @@
 #include "engine/anim/Anim.h"
-#include "engine/app/App.h"
+#include "engine/core/Systems.h"
 
 namespace engine {
 

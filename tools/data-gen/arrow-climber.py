@@ -6,7 +6,7 @@ hand. The level pieces are designed here as templates (data/templates/arrow-clim
 Pieces); the level text the game reads is exported from those templates by the C++
 tool, so run both and commit what they write:
 
-    python3 games/arrow-climber/data-gen/make_data.py
+    python3 tools/data-gen/arrow-climber.py
     build/release/tools/arrow-climber-levels
 
 Every piece is checked below: rings and spikes stay clear of the walls and of each
@@ -17,7 +17,7 @@ import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "arrow-climber")
 TEMPLATES = os.path.join(ROOT, "data", "templates", "arrow-climber")
 RESOURCES = os.path.join(ROOT, "data", "resources", "arrow-climber")

@@ -5,17 +5,16 @@ The files under data/ are the source of truth that the game loads; this program 
 saves typing them by hand (the stack geometry, twelve skins, five levels and three
 screens share a lot). Run it from anywhere and commit what it writes:
 
-    python3 games/piece-removal/data-gen/make_data.py
+    python3 tools/data-gen/piece-removal.py
 """
 import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "piece-removal")
 TEMPLATES = os.path.join(ROOT, "data", "templates", "piece-removal")
 RESOURCES = os.path.join(ROOT, "data", "resources", "piece-removal")
-OWNER = 6
 
 # ---------------------------------------------------------------- look
 
@@ -390,7 +389,7 @@ def block_template(design):
             left += w
         top += row_h
     root = obj("Block", [comp("Kestrune.BlockScript", pieces=refs)], pieces)
-    write(os.path.join(TEMPLATES, "Blocks", design + ".json"), {"owner": OWNER, "root": root})
+    write(os.path.join(TEMPLATES, "Blocks", design + ".json"), {"root": root})
 
 
 def player_template(i):
@@ -400,7 +399,7 @@ def player_template(i):
                           comp("Kestrune.PlayerOndrel"),
                           comp("SpriteRenderer", sprite="UI/Skins/skin%d" % i, sortingOrder=5)],
                tag="Player", layer=L_PLAYER)
-    write(os.path.join(TEMPLATES, "Players", "Player%d.json" % i), {"owner": OWNER, "root": root})
+    write(os.path.join(TEMPLATES, "Players", "Player%d.json" % i), {"root": root})
 
 
 def write_templates():
@@ -408,18 +407,18 @@ def write_templates():
         block_template(d)
     for i in range(len(SKINS)):
         player_template(i)
-    write(os.path.join(TEMPLATES, "Base.json"), {"owner": OWNER, "root": obj(
+    write(os.path.join(TEMPLATES, "Base.json"), {"root": obj(
         "Base", [comp("BoxCollider2D", size=[6, 1.2], offset=[0, -0.6])],
         [obj("Sprite", [comp("SpriteRenderer", sprite="Sprites/Base", sortingOrder=0)], pos=(0, -0.6, 0))],
         tag="Base", layer=L_GROUND)})
-    write(os.path.join(TEMPLATES, "StarLine.json"), {"owner": OWNER, "root": obj(
+    write(os.path.join(TEMPLATES, "StarLine.json"), {"root": obj(
         "StarLine", [comp("BoxCollider2D", isTrigger=True, size=[8, 1.0]), comp("Kestrune.StarLineScript")],
         [obj("Line", [comp("SpriteRenderer", sprite="Sprites/StarLine", color="#ffd32b99", sortingOrder=3)]),
          obj("Star", [comp("SpriteRenderer", sprite="Sprites/Star", color=STAR, sortingOrder=3)], pos=(2.62, 0, 0))],
         layer=L_ZONE)})
     # The effect is placed where the tap's ray starts, on the camera's near plane; the
     # burst itself sits back in the plane of the pieces so that it is drawn.
-    write(os.path.join(TEMPLATES, "Effect.json"), {"owner": OWNER, "root": obj(
+    write(os.path.join(TEMPLATES, "Effect.json"), {"root": obj(
         "Effect", [comp("Kestrune.DeactivateWithTime", timeToDeactive=1.0)],
         [obj("Burst", [comp("ParticleSystem", material="Materials/Chip", duration=1, looping=False, playOnAwake=True,
                             startLifetime=0.7, startSpeed=3.2, startSize=0.2, gravityModifier=0.7, maxParticles=64,
@@ -442,7 +441,7 @@ def write_level_button():
                 label("Num", "1", (-80, 0), (140, 150), 110, "#6b7199"),
                 icon("Lock", "lock", (20, 0), (80, 80), INK),
                 ui("Stars", (0, 0), (860, 190), children=stars)], layer=L_UI)
-    write(os.path.join(TEMPLATES, "LevelButton.json"), {"owner": OWNER, "root": root})
+    write(os.path.join(TEMPLATES, "LevelButton.json"), {"root": root})
 
 
 def write_skin_button():
@@ -461,7 +460,7 @@ def write_skin_button():
                 ui("Tick", (-88, 98), (66, 66), comps=[img("Sprites/Circle", TEAL, raycast=False)],
                    children=[icon("Icon", "check", (0, 0), (44, 44), WHITE)], active=False)],
                layer=L_UI)
-    write(os.path.join(TEMPLATES, "SkinButton.json"), {"owner": OWNER, "root": root})
+    write(os.path.join(TEMPLATES, "SkinButton.json"), {"root": root})
 
 
 # ---------------------------------------------------------------- scenes
@@ -550,7 +549,7 @@ def endless_scene():
                            shareScoreText=c + "/SharePanel/Card/Score:Text", subject="Hex Drop")]),
         ui_canvas,
     ]
-    return {"name": "GameOndrel", "owner": OWNER, "objects": objects}
+    return {"name": "GameOndrel", "objects": objects}
 
 
 LEVELS = [
@@ -605,7 +604,7 @@ def level_scene(k):
                                      levelStatus=c + "/Status/Text:Text", levelMenu="LevelsOndrel")]),
         ui_canvas,
     ]
-    return {"name": "LevelOndrel%d" % k, "owner": OWNER, "objects": objects}
+    return {"name": "LevelOndrel%d" % k, "objects": objects}
 
 
 def levels_scene():
@@ -636,7 +635,7 @@ def levels_scene():
                                  levels=levels)]),
         ui_canvas,
     ]
-    return {"name": "LevelsOndrel", "owner": OWNER, "objects": objects}
+    return {"name": "LevelsOndrel", "objects": objects}
 
 
 def menu_scene():
@@ -719,7 +718,7 @@ def menu_scene():
             refButton="SkinButton", scrollPanel=c + "/Shop/Card/Grid")]),
         ui_canvas,
     ]
-    return {"name": "MenuOndrel", "owner": OWNER, "objects": objects}
+    return {"name": "MenuOndrel", "objects": objects}
 
 
 def write_scenes():

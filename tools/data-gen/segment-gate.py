@@ -5,12 +5,12 @@ The files under data/ are what the game loads; this program only saves typing th
 hand (the segments, the border combs and the canvases share a lot). Run it from anywhere
 and commit what it writes:
 
-    python3 games/segment-gate/data-gen/make_data.py
+    python3 tools/data-gen/segment-gate.py
 """
 import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "segment-gate")
 TEMPLATES = os.path.join(ROOT, "data", "templates", "segment-gate")
 RESOURCES = os.path.join(ROOT, "data", "resources", "segment-gate")

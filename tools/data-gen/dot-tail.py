@@ -2,14 +2,14 @@
 """Writes the dot tail's scene data: the scene "Trellow", the dot template and the
 resources (the two shared materials, shape art, UI sprites, sounds).
 
-    python3 games/dot-tail/data-gen/make_data.py
+    python3 tools/data-gen/dot-tail.py
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
 import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "dot-tail")
 TEMPLATES = os.path.join(ROOT, "data", "templates", "dot-tail")
 RESOURCES = os.path.join(ROOT, "data", "resources", "dot-tail")

@@ -1,7 +1,8 @@
 // Registration of the UI types, the frame-loop stages and the automation hooks.
-#include "engine/anim/AnimProperty.h"
-#include "engine/app/App.h"
 #include "engine/ui/UI.h"
+
+#include "engine/anim/AnimProperty.h"
+#include "engine/core/Systems.h"
 
 namespace engine::UI {
 

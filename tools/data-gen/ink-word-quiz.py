@@ -5,12 +5,12 @@ The files under data/ are what the game loads; this program only saves typing th
 hand (eight screens of anchored rectangles, four colour tables, nine animation clips).
 Run it from anywhere and commit what it writes:
 
-    python3 games/ink-word-quiz/data-gen/make_data.py
+    python3 tools/data-gen/ink-word-quiz.py
 """
 import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "ink-word-quiz")
 RESOURCES = os.path.join(ROOT, "data", "resources", "ink-word-quiz")
 
