@@ -411,6 +411,10 @@ def panel():
         "template": "shared/ScorePanel",
         "name": "ScorePanel",
         "set": {
+            # The path runs behind the records on the menu: their cards take the title's
+            # darker glass so that the texts read on every cube.
+            "Menu/BestHolder/Best:Image": {"color": CARD},
+            "Menu/LastHolder/Last:Image": {"color": CARD},
             ":Torvanel.UI.UIController": {
                 "doAnimInAtStart": True,
                 "toAnimateFromTop": [
