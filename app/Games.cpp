@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "games/arrow-climber/ArrowClimberTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
+#include "games/block-stacker/BlockStackerTypes.h"
 #include "games/counter-orbit/CounterOrbitTypes.h"
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
@@ -44,6 +45,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Ombrastel::kGame,
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
+        &Torvanel::Sablonne::kGame,
         &Torvanel::Cantreth::kGame,
     };
     return list;
