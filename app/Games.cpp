@@ -17,6 +17,8 @@
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "games/tunnel-turn/TunnelTurnTypes.h"
+#include "games/turn-path/TurnPathTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
 #include "hub/HubTypes.h"
@@ -45,7 +47,9 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Ombrastel::kGame,
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
+        &Torvanel::Grindlow::kGame,
         &Torvanel::Sablonne::kGame,
+        &turn_path::kGame,
         &Torvanel::Cantreth::kGame,
     };
     return list;
