@@ -10,6 +10,7 @@
 #include "games/counter-orbit/CounterOrbitTypes.h"
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
+#include "games/form-switch/FormSwitchTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
@@ -55,6 +56,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Sablonne::kGame,
         &turn_path::kGame,
         &Torvanel::Mirrowel::kGame,
+        &Torvanel::Cantreth::kGame,
     };
     return list;
 }
