@@ -1,5 +1,7 @@
 #include "app/Report.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Core.h"
 #include "engine/core/World.h"
 

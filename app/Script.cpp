@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Options.h"
 #include "app/Report.h"
 #include "engine/core/Platform.h"
@@ -303,6 +305,11 @@ static bool ParseLine(const std::vector<std::string>& w, const std::vector<bool>
     if (v == "click") {
         c.kind = CmdKind::Click;
         if (argc != 1) return why = "click takes one target", false;
+        return Target(w, c, why);
+    }
+    if (v == "reveal") {
+        c.kind = CmdKind::Reveal;
+        if (argc != 1) return why = "reveal takes one target", false;
         return Target(w, c, why);
     }
     if (v == "tilt") {

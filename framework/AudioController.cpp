@@ -96,7 +96,8 @@ void AudioController::EngineUpdate() {
     }
 }
 
-void AudioController::EngineDumpState(nlohmann::json& f) const {
+void AudioController::EngineDumpState(nlohmann::json& out) const {
+    DumpFields f(out);
     f["sounds"] = sounds.size();
     f["musics"] = musics.size();
 }

@@ -113,7 +113,8 @@ void ScenePassageController::EngineUpdate() {
     }
 }
 
-void ScenePassageController::EngineDumpState(nlohmann::json& f) const {
+void ScenePassageController::EngineDumpState(nlohmann::json& out) const {
+    DumpFields f(out);
     f["isAlphaIncreasing"] = isAlphaIncreasing;
     f["alpha"] = JsonFloat(OverlayColor().a);
 }

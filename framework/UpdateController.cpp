@@ -189,7 +189,8 @@ void UpdateController::EngineStart() {
     });
 }
 
-void UpdateController::EngineDumpState(nlohmann::json& f) const {
+void UpdateController::EngineDumpState(nlohmann::json& out) const {
+    DumpFields f(out);
     f["updatables"] = updatables.Keys();
     f["fixedUpdatables"] = fixedUpdatables.Keys();
     f["routines"] = RoutineCount(const_cast<UpdateController*>(this));

@@ -20,7 +20,7 @@ void CameraAdjust::EngineStart() {
     // A design size or a screen without area would give infinite or NaN metrics:
     // the camera and the background then keep their own values.
     if (width <= 0 || height <= 0 || Screen::Width() <= 0 || Screen::Height() <= 0) {
-        Log::Warning(Component::Describe() + ": no aspect to fit (design " + std::to_string(width) + "x" +
+        Log::Warning(LogName() + ": no aspect to fit (design " + std::to_string(width) + "x" +
                      std::to_string(height) + ", screen " + std::to_string(Screen::Width()) + "x" +
                      std::to_string(Screen::Height()) + ")");
         return;

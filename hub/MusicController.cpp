@@ -30,7 +30,7 @@ bool MusicController::CanCycle() {
               size_t(currSnapshot) < n;
     if (!ok && !warned_) {
         warned_ = true;
-        Log::Warning(Component::Describe() + ": " + std::to_string(n) + " snapshots, " +
+        Log::Warning(LogName() + ": " + std::to_string(n) + " snapshots, " +
                      std::to_string(segmentRepeats.size()) + " repeat counts and " +
                      std::to_string(transitionTimes.size()) + " transition times do not make a cycle; the mix stays");
     }

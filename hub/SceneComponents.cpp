@@ -19,7 +19,7 @@ void SetScreen::EngineCreate() {
 void ButtonOpenUrl::EngineCreate() {
     auto button = object().GetComponent<Button>();
     if (!button) {
-        Log::Warning(Component::Describe() + ": no button on this object to open the link from");
+        Log::Warning(LogName() + ": no button on this object to open the link from");
         return;
     }
     button->onClick.AddListener(this, [this] { OnClickedOpenURL(); });

@@ -35,14 +35,13 @@ arcade_install_deps() {
   $sudo apt-get install -y -q "${missing[@]}"
 }
 
-# Configures (once) and builds a preset incrementally: every target, or the ones named
-# after the preset.
+# Configures and builds a preset incrementally: every target, or the ones named after the
+# preset. Configuring each time (about a second) finds source files added since the last
+# run; the build itself does nothing when nothing changed.
 arcade_build() {
   local preset=$1
   shift
-  if [ ! -f "build/$preset/build.ninja" ]; then
-    cmake --preset "$preset" >/dev/null
-  fi
+  cmake --preset "$preset" >/dev/null
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"

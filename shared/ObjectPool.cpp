@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace shared {
 
 using namespace engine;
@@ -209,7 +211,7 @@ void engine::FieldCodec<shared::ObjectPool::StartupPool>::Load(shared::ObjectPoo
     if (j.contains("templateObject")) FieldCodec<AssetRef<Template>>::Load(v.templateObject, j["templateObject"], ctx);
 }
 
-engine::json engine::FieldCodec<shared::ObjectPool::StartupPool>::Dump(const shared::ObjectPool::StartupPool& v,
-                                                                        const DumpContext&) {
-    return {{"size", v.size}, {"templateObject", v.templateObject ? json(v.templateObject->path) : json(nullptr)}};
+void engine::FieldCodec<shared::ObjectPool::StartupPool>::DumpInto(const shared::ObjectPool::StartupPool& v,
+                                                                   const DumpContext&, engine::json& out) {
+    out = {{"size", v.size}, {"templateObject", v.templateObject ? json(v.templateObject->path) : json(nullptr)}};
 }

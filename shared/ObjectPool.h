@@ -120,9 +120,9 @@ inline void DestroyAll(Ref<Object> tpl) { ObjectPool::DestroyAll(tpl); }
 }  // namespace shared
 
 template <>
-struct engine::FieldCodec<shared::ObjectPool::StartupPool> {
+struct engine::FieldCodec<shared::ObjectPool::StartupPool> : DumpReturns<shared::ObjectPool::StartupPool> {
     static void Load(shared::ObjectPool::StartupPool& v, const json& j, LoadContext& ctx);
-    static json Dump(const shared::ObjectPool::StartupPool& v, const DumpContext& ctx);
+    static void DumpInto(const shared::ObjectPool::StartupPool& v, const DumpContext& ctx, json& out);
     static void Copy(shared::ObjectPool::StartupPool& d, const shared::ObjectPool::StartupPool& s,
                      const RemapContext&) {
         d = s;

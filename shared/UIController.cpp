@@ -77,7 +77,8 @@ void UIController::EngineStart() {
     if (doAnimInAtStart) DOAnimIN();
 }
 
-void UIController::EngineDumpState(json& fields) const {
+void UIController::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["isSelf"] = self.Get() == this;
     fields["topDone"] = topDone_;
     fields["sideDone"] = sideDone_;
@@ -91,8 +92,9 @@ void UIController::DOAnimIN() {
     Raise(&UIController::OnUIAnimInStart);
     AnimLumbriskShare(true);
     topDone_ = sideDone_ = false;
-    AnimateINFromTop(TopDone(&UIController::OnUIAnimInEnd));
-    AnimateINHorizontaly(SideDone(&UIController::OnUIAnimInEnd));
+    DesactivateUIFitter();
+    Slide(toAnimateFromTop, true, true, kTopFadeIn, TopDone(&UIController::OnUIAnimInEnd));
+    Slide(toAnimateHorizontaly, false, true, kSideFadeIn, SideDone(&UIController::OnUIAnimInEnd));
 }
 
 void UIController::DOAnimOUT() {
@@ -103,8 +105,8 @@ void UIController::DOAnimOUT() {
     Raise(&UIController::OnUIAnimOutStart);
     AnimLumbriskShare(false);
     topDone_ = sideDone_ = false;
-    AnimateOUTFromTop(TopDone(&UIController::OnUIAnimOutEnd));
-    AnimateOUTHorizontaly(SideDone(&UIController::OnUIAnimOutEnd));
+    Slide(toAnimateFromTop, true, false, kFadeOut, TopDone(&UIController::OnUIAnimOutEnd));
+    Slide(toAnimateHorizontaly, false, false, kFadeOut, SideDone(&UIController::OnUIAnimOutEnd));
 }
 
 UIController::Done UIController::TopDone(HandlerList UIController::*end) {
@@ -136,86 +138,33 @@ std::function<void()> UIController::CountTo(int items, Done done) {
     };
 }
 
-// A missing or empty group starts nothing, so its callback never runs. Items destroyed
-// since the scene was loaded count as absent: they are skipped and not waited for.
-
-void UIController::AnimateINFromTop(Done done) {
-    DesactivateUIFitter();
-    int live = CountLive(toAnimateFromTop);
+// Slides a group in (from its side, fading in) or out (to its side, fading out), one
+// item after another. A missing or empty group starts nothing, so its callback never
+// runs. Items destroyed since the scene was loaded count as absent: they are skipped
+// and not waited for.
+void UIController::Slide(const std::vector<Ref<RectTransform>>& items, bool fromTop, bool in, float fadeTime,
+                         Done done) {
+    int live = CountLive(items);
     if (live == 0) return;
     auto oneDone = CountTo(live, std::move(done));
-    for (size_t i = 0; i < toAnimateFromTop.size(); ++i) {
-        RectTransform* item = toAnimateFromTop[i].Get();
+    for (size_t i = 0; i < items.size(); ++i) {
+        RectTransform* item = items[i].Get();
         if (!item) continue;
         Transform& tr = Placed(*item);
-        Vec3 p = tr.LocalPosition();
-        tr.SetLocalPosition({p.x, OffTop(), p.z});
+        float off = fromTop ? OffTop() : OffSide(i);
+        if (in) {
+            Vec3 p = tr.LocalPosition();
+            tr.SetLocalPosition(fromTop ? Vec3{p.x, off, p.z} : Vec3{off, p.y, 0});
+        }
         Ref<CanvasGroup> group = GroupOf(*item);
-        if (group) group->alpha = 0;
-        Tweens::LocalMoveY(tr, 0, kMoveTime)
-            .SetDelay(kInDelay + kInStagger * float(i))
+        if (group) group->alpha = in ? 0 : 1;
+        float to = in ? 0 : off;
+        float delay = in ? kInDelay + kInStagger * float(i) : kOutDelay + kOutStagger * float(i);
+        (fromTop ? Tweens::LocalMoveY(tr, to, kMoveTime) : Tweens::LocalMoveX(tr, to, kMoveTime))
+            .SetDelay(delay)
             .SetLink(this)
-            .OnStart([group, panel = Ref<UIController>(this)] {
-                if (group && panel) Tweens::Fade(*group, 1, kTopFadeIn).SetLink(panel);
-            })
-            .OnComplete(oneDone);
-    }
-}
-
-void UIController::AnimateINHorizontaly(Done done) {
-    int live = CountLive(toAnimateHorizontaly);
-    if (live == 0) return;
-    auto oneDone = CountTo(live, std::move(done));
-    for (size_t i = 0; i < toAnimateHorizontaly.size(); ++i) {
-        RectTransform* item = toAnimateHorizontaly[i].Get();
-        if (!item) continue;
-        Transform& tr = Placed(*item);
-        tr.SetLocalPosition({OffSide(i), tr.LocalPosition().y, 0});
-        Ref<CanvasGroup> group = GroupOf(*item);
-        if (group) group->alpha = 0;
-        Tweens::LocalMoveX(tr, 0, kMoveTime)
-            .SetDelay(kInDelay + kInStagger * float(i))
-            .SetLink(this)
-            .OnStart([group, panel = Ref<UIController>(this)] {
-                if (group && panel) Tweens::Fade(*group, 1, kSideFadeIn).SetLink(panel);
-            })
-            .OnComplete(oneDone);
-    }
-}
-
-void UIController::AnimateOUTFromTop(Done done) {
-    int live = CountLive(toAnimateFromTop);
-    if (live == 0) return;
-    auto oneDone = CountTo(live, std::move(done));
-    for (size_t i = 0; i < toAnimateFromTop.size(); ++i) {
-        RectTransform* item = toAnimateFromTop[i].Get();
-        if (!item) continue;
-        Ref<CanvasGroup> group = GroupOf(*item);
-        if (group) group->alpha = 1;
-        Tweens::LocalMoveY(Placed(*item), OffTop(), kMoveTime)
-            .SetDelay(kOutDelay + kOutStagger * float(i))
-            .SetLink(this)
-            .OnStart([group, panel = Ref<UIController>(this)] {
-                if (group && panel) Tweens::Fade(*group, 0, kFadeOut).SetLink(panel);
-            })
-            .OnComplete(oneDone);
-    }
-}
-
-void UIController::AnimateOUTHorizontaly(Done done) {
-    int live = CountLive(toAnimateHorizontaly);
-    if (live == 0) return;
-    auto oneDone = CountTo(live, std::move(done));
-    for (size_t i = 0; i < toAnimateHorizontaly.size(); ++i) {
-        RectTransform* item = toAnimateHorizontaly[i].Get();
-        if (!item) continue;
-        Ref<CanvasGroup> group = GroupOf(*item);
-        if (group) group->alpha = 1;
-        Tweens::LocalMoveX(Placed(*item), OffSide(i), kMoveTime)
-            .SetDelay(kOutDelay + kOutStagger * float(i))
-            .SetLink(this)
-            .OnStart([group, panel = Ref<UIController>(this)] {
-                if (group && panel) Tweens::Fade(*group, 0, kFadeOut).SetLink(panel);
+            .OnStart([group, panel = Ref<UIController>(this), alpha = in ? 1.0f : 0.0f, fadeTime] {
+                if (group && panel) Tweens::Fade(*group, alpha, fadeTime).SetLink(panel);
             })
             .OnComplete(oneDone);
     }

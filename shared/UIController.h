@@ -87,10 +87,10 @@ private:
     void SetInGameScoreOut();
     void AnimLumbriskShare(bool animIn);
     void ShowScore(int score);
-    void AnimateINFromTop(Done done);
-    void AnimateINHorizontaly(Done done);
-    void AnimateOUTFromTop(Done done);
-    void AnimateOUTHorizontaly(Done done);
+    // Slides the items of one group in or out: from or to the top (else alternate
+    // sides), fading over `fadeTime`; `done` runs once all have arrived.
+    void Slide(const std::vector<engine::Ref<engine::RectTransform>>& items, bool fromTop, bool in, float fadeTime,
+               Done done);
     // A completion for one group that calls `done` once every started item tween has completed.
     static std::function<void()> CountTo(int items, Done done);
     // The callbacks of a pair of groups: the second one to finish raises `end`.

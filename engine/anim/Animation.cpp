@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -38,7 +40,7 @@ std::vector<const AnimationClip*> Animation::All() const {
 
 void Animation::Bind() {
     if (bound_) return;
-    bindings_.Bind(object(), All(), Component::Describe());
+    bindings_.Bind(object(), All(), LogName());
     bound_ = true;
 }
 
@@ -58,13 +60,13 @@ bool Animation::Play(const std::string& name) {
             fromStart_ = true;
             return true;
         }
-    Log::Warning(Component::Describe() + ": no clip named \"" + name + "\"");
+    Log::Warning(LogName() + ": no clip named \"" + name + "\"");
     return false;
 }
 
 bool Animation::Play() {
     if (!clip) {
-        Log::Warning(Component::Describe() + ": no default clip to play");
+        Log::Warning(LogName() + ": no default clip to play");
         return false;
     }
     return Play(clip->name);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) { SortKeys(); }
@@ -141,6 +143,10 @@ json CurveToJson(const AnimationCurve& c) {
     for (const auto& k : c.keys)
         out.push_back({JsonFloat(k.time), JsonFloat(k.value), tangent(k.inTangent), tangent(k.outTangent)});
     return out;
+}
+
+void FieldCodec<AnimationCurve>::DumpInto(const AnimationCurve& v, const DumpContext&, json& out) {
+    out = CurveToJson(v);
 }
 
 }  // namespace engine

@@ -50,12 +50,12 @@ bool ReadCurve(const json& j, AnimationCurve& out, std::string& error);
 json CurveToJson(const AnimationCurve& c);
 
 template <>
-struct FieldCodec<AnimationCurve> {
+struct FieldCodec<AnimationCurve> : DumpReturns<AnimationCurve> {
     static void Load(AnimationCurve& v, const json& j, LoadContext& ctx) {
         std::string error;
         if (!ReadCurve(j, v, error)) ctx.Error(error);
     }
-    static json Dump(const AnimationCurve& v, const DumpContext&) { return CurveToJson(v); }
+    static void DumpInto(const AnimationCurve& v, const DumpContext&, json& out);
     static void Copy(AnimationCurve& d, const AnimationCurve& s, const RemapContext&) { d = s; }
 };
 

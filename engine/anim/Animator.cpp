@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -204,7 +206,7 @@ void Animator::Initialize() {
             stateClip_[s] = size_t(it - clips.begin());
             if (it == clips.end()) clips.push_back(c);
         }
-        bindings_.Bind(object(), clips, Component::Describe());
+        bindings_.Bind(object(), clips, LogName());
         defaultsBound_ = true;
     }
     params_.clear();
@@ -228,7 +230,7 @@ float* Animator::Param(const std::string& name, AnimatorParamType type, bool war
     const AnimatorController::Parameter* p = controller ? controller->FindParameter(name) : nullptr;
     if (!p || p->type != type) {
         if (warn)
-            Log::Warning(Component::Describe() + ": " +
+            Log::Warning(LogName() + ": " +
                          (p ? "parameter \"" + name + "\" is of another type" : "parameter \"" + name + "\" does not exist"));
         return nullptr;
     }
@@ -271,14 +273,14 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-    if (layer != 0) Log::Warning(Component::Describe() + ": only layer 0 exists");
+    if (layer != 0) Log::Warning(LogName() + ": only layer 0 exists");
     if (!initialized_) {
-        Log::Warning(Component::Describe() + ": Play(\"" + state + "\") on an animator that is not running");
+        Log::Warning(LogName() + ": Play(\"" + state + "\") on an animator that is not running");
         return;
     }
     int s = controller->FindState(state);
     if (s < 0) {
-        Log::Warning(Component::Describe() + ": state \"" + state + "\" could not be found");
+        Log::Warning(LogName() + ": state \"" + state + "\" could not be found");
         return;
     }
     Enter(s, std::clamp(normalizedTime, 0.0f, 1.0f));

@@ -1,8 +1,8 @@
 #include "engine/app/App.h"
 
-#include <algorithm>
 #include <chrono>
-#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Events.h"
@@ -23,41 +23,6 @@ void RegisterCoreAssetLoaders() {
     RegisterTextAssetLoader();
     RegisterTemplateLoader();
 }
-
-namespace Systems {
-namespace {
-struct Entry {
-    int order;
-    std::string name;
-    std::function<void()> fn;
-};
-std::vector<Entry>& StageList(Stage s) {
-    static std::vector<Entry> lists[size_t(Stage::Count)];
-    return lists[size_t(s)];
-}
-std::vector<std::pair<std::string, std::function<void()>>>& ShutdownList() {
-    static std::vector<std::pair<std::string, std::function<void()>>> l;
-    return l;
-}
-}  // namespace
-
-void Add(Stage stage, int order, const std::string& name, std::function<void()> fn) {
-    auto& l = StageList(stage);
-    l.push_back({order, name, std::move(fn)});
-    std::stable_sort(l.begin(), l.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-}
-
-void Run(Stage stage) {
-    for (auto& e : StageList(stage)) Guarded(e.name, "system", e.fn);
-}
-
-void AddShutdown(const std::string& name, std::function<void()> fn) { ShutdownList().emplace_back(name, std::move(fn)); }
-
-static void RunShutdown() {
-    auto& l = ShutdownList();
-    for (auto it = l.rbegin(); it != l.rend(); ++it) Guarded(it->first, "shutdown", it->second);
-}
-}  // namespace Systems
 
 static double WallSeconds() {
     using namespace std::chrono;

@@ -1,5 +1,5 @@
-// The frame loop, the same in a window and headless, and the hooks by which engine
-// modules join it.
+// The frame loop, the same in a window and headless. Engine modules join it through
+// engine/core/Systems.h, at the stages named below.
 //
 // Every frame runs, in order:
 //   1. clocks advance; input is sampled                      (Stage::Input)
@@ -21,21 +21,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "engine/core/Systems.h"
+
 namespace engine {
-
-enum class Stage { Input, Physics, PointerEvents, Tweens, Animation, Render, EndOfFrame, Count };
-
-namespace Systems {
-// Adds a module's work to a stage; lower `order` runs first.
-void Add(Stage stage, int order, const std::string& name, std::function<void()> fn);
-void Run(Stage stage);
-// Called once when the app shuts down (modules release windows, devices, worlds).
-void AddShutdown(const std::string& name, std::function<void()> fn);
-// Called whenever a scene switch has happened (after the new scene's hooks).
-}  // namespace Systems
 
 struct AppConfig {
     bool headless = true;

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/app/App.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 
 namespace engine {
 

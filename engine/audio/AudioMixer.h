@@ -67,16 +67,22 @@ std::shared_ptr<AudioMixerGroup> LoadMixerGroup(const std::string& path, int own
 std::shared_ptr<AudioMixerSnapshot> LoadMixerSnapshot(const std::string& path, int owner = -1);
 
 template <>
-struct FieldCodec<std::shared_ptr<AudioMixerGroup>> {
+struct FieldCodec<std::shared_ptr<AudioMixerGroup>> : DumpReturns<std::shared_ptr<AudioMixerGroup>> {
     static void Load(std::shared_ptr<AudioMixerGroup>& v, const json& j, LoadContext& ctx);
-    static json Dump(const std::shared_ptr<AudioMixerGroup>& v, const DumpContext&) { return v ? json(v->path) : json(nullptr); }
+    static void DumpInto(const std::shared_ptr<AudioMixerGroup>& v, const DumpContext&, json& out) {
+        if (v) detail::WriteString(out, v->path);
+        else detail::WriteNull(out);
+    }
     static void Copy(std::shared_ptr<AudioMixerGroup>& d, const std::shared_ptr<AudioMixerGroup>& s, const RemapContext&) { d = s; }
     static bool IsMissing(const std::shared_ptr<AudioMixerGroup>& v) { return !v; }
 };
 template <>
-struct FieldCodec<std::shared_ptr<AudioMixerSnapshot>> {
+struct FieldCodec<std::shared_ptr<AudioMixerSnapshot>> : DumpReturns<std::shared_ptr<AudioMixerSnapshot>> {
     static void Load(std::shared_ptr<AudioMixerSnapshot>& v, const json& j, LoadContext& ctx);
-    static json Dump(const std::shared_ptr<AudioMixerSnapshot>& v, const DumpContext&) { return v ? json(v->path) : json(nullptr); }
+    static void DumpInto(const std::shared_ptr<AudioMixerSnapshot>& v, const DumpContext&, json& out) {
+        if (v) detail::WriteString(out, v->path);
+        else detail::WriteNull(out);
+    }
     static void Copy(std::shared_ptr<AudioMixerSnapshot>& d, const std::shared_ptr<AudioMixerSnapshot>& s, const RemapContext&) { d = s; }
     static bool IsMissing(const std::shared_ptr<AudioMixerSnapshot>& v) { return !v; }
 };

@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <vorbis/vorbisfile.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 

@@ -106,9 +106,12 @@ std::vector<std::string> CheckEveryResource(size_t* filesChecked = nullptr);
 
 // Scene data refers to assets by resource path.
 template <class T>
-struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> : DumpReturns<std::shared_ptr<T>> {
     static void Load(std::shared_ptr<T>& v, const json& j, LoadContext& ctx);
-    static json Dump(const std::shared_ptr<T>& v, const DumpContext&) { return v ? json(v->path) : json(nullptr); }
+    static void DumpInto(const std::shared_ptr<T>& v, const DumpContext&, json& out) {
+        if (v) detail::WriteString(out, v->path);
+        else detail::WriteNull(out);
+    }
     static void Copy(std::shared_ptr<T>& d, const std::shared_ptr<T>& s, const RemapContext&) { d = s; }
     static bool IsMissing(const std::shared_ptr<T>& v) { return !v; }
 };
@@ -120,15 +123,13 @@ template <class T>
 void FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>>::Load(std::shared_ptr<T>& v,
                                                                                          const json& j,
                                                                                          LoadContext& ctx) {
-    if (j.is_null()) {
+    std::string p;
+    bool isNull = false;
+    if (!detail::ReadReference(j, ctx, "expected an asset path", p, isNull)) return;
+    if (isNull) {
         v.reset();
         return;
     }
-    if (!j.is_string()) {
-        ctx.Error("expected an asset path, got " + j.dump());
-        return;
-    }
-    std::string p = j.get<std::string>();
     v = Assets::Load<T>(p, LoadContextOwner(ctx));
     if (!v) ctx.Error("asset " + p + " not found");
 }

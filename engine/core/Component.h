@@ -21,7 +21,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Handle.h"
 
@@ -50,7 +50,7 @@ public:
     bool BeingDestroyed() const { return pendingRemoval_ || destroyed_; }
 
     // "ObjectName/TypeName", for log lines.
-    std::string Describe() const;
+    std::string LogName() const;
 
     // ---- lifecycle hooks (see the frame order in engine/app/App.h) ----
     virtual void EngineCreate() {}

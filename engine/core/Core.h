@@ -12,6 +12,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/core/DumpFields.h"
 #include "engine/core/Event.h"
 #include "engine/core/Events.h"
 #include "engine/core/Fields.h"

@@ -1,5 +1,7 @@
 #include "engine/core/Events.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ void RecordEvent(const std::string& kind, nlohmann::json fields) {
     auto& l = List();
     if (l.size() < 100000) l.push_back(std::move(fields));
 }
+
+void RecordEvent(const std::string& kind) { RecordEvent(kind, nlohmann::json::object()); }
 
 const std::vector<nlohmann::json>& RecordedEvents() { return List(); }
 void ClearRecordedEvents() { List().clear(); }

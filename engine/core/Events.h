@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
-void RecordEvent(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
+void RecordEvent(const std::string& kind);  // no fields
+void RecordEvent(const std::string& kind, nlohmann::json fields);
 const std::vector<nlohmann::json>& RecordedEvents();
 void ClearRecordedEvents();
 // True when an event of `kind` has a string field containing `text` (any, when empty).

@@ -1,5 +1,7 @@
 #include "engine/core/HandlerList.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -39,7 +41,7 @@ void HandlerList::Invoke(const Arg& dynamicArg) {
         }
         const MethodInfo* m = c->Type().FindMethod(e.method);
         if (!m) {
-            Log::Error(c->Describe() + " has no method " + e.method);
+            Log::Error(c->LogName() + " has no method " + e.method);
             continue;
         }
         const Arg& a = e.dynamic ? dynamicArg : e.arg;
@@ -116,8 +118,8 @@ void FieldCodec<HandlerList>::Load(HandlerList& v, const json& j, LoadContext& c
     }
 }
 
-json FieldCodec<HandlerList>::Dump(const HandlerList& v, const DumpContext& ctx) {
-    json out = json::array();
+void FieldCodec<HandlerList>::DumpInto(const HandlerList& v, const DumpContext& ctx, json& out) {
+    out = json::array();
     for (const auto& e : v.entries) {
         json je = {{"target", e.target ? json(ctx.PathOf(e.target.Get())) : json(nullptr)},
                    {"type", e.typeName},
@@ -136,7 +138,6 @@ json FieldCodec<HandlerList>::Dump(const HandlerList& v, const DumpContext& ctx)
         if (e.dynamic) je["dynamic"] = true;
         out.push_back(std::move(je));
     }
-    return out;
 }
 
 void FieldCodec<HandlerList>::Copy(HandlerList& dst, const HandlerList& src, const RemapContext& remap) {

@@ -55,9 +55,9 @@ private:
 };
 
 template <>
-struct FieldCodec<HandlerList> {
+struct FieldCodec<HandlerList> : DumpReturns<HandlerList> {
     static void Load(HandlerList& v, const json& j, LoadContext& ctx);
-    static json Dump(const HandlerList& v, const DumpContext& ctx);
+    static void DumpInto(const HandlerList& v, const DumpContext& ctx, json& out);
     static void Copy(HandlerList& dst, const HandlerList& src, const RemapContext& remap);
 };
 

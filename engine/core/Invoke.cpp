@@ -37,7 +37,7 @@ void Call1(Call& c) {
     if (!comp) return;
     const MethodInfo* m = comp->Type().FindMethod(c.method);
     if (!m) {
-        Log::Error(comp->Describe() + ": no method " + c.method + " to call by name");
+        Log::Error(comp->LogName() + ": no method " + c.method + " to call by name");
         return;
     }
     Guarded(comp, c.method.c_str(), [&] {
@@ -100,7 +100,7 @@ RoutineHandle StartRoutine(Component* owner, const std::string& name, const Arg&
     if (!owner || !owner->Alive()) return {};
     const MethodInfo* m = owner->Type().FindMethod(name);
     if (!m || !m->routine) {
-        Log::Error(owner->Describe() + ": no routine named " + name);
+        Log::Error(owner->LogName() + ": no routine named " + name);
         return {};
     }
     return StartRoutine(owner, m->routine(*owner, arg), name);

@@ -259,7 +259,7 @@ RoutineHandle StartRoutine(Component* owner, Routine routine, std::string name) 
     if (!h) return {};
     if (!owner || !owner->Alive() || !owner->object().ActiveInHierarchy()) {
         Log::Warning("routine " + (name.empty() ? std::string("(unnamed)") : name) + " not started: " +
-                     (owner && owner->Alive() ? owner->Describe() + " is inactive" : std::string("no owner")));
+                     (owner && owner->Alive() ? owner->LogName() + " is inactive" : std::string("no owner")));
         h.destroy();
         return {};
     }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -375,7 +377,7 @@ BuildResult Build(const json& doc, const std::string& file, bool asTemplate, int
             b.ctx.Error("\"owner\" " + std::to_string(it->get<int>()) + " disagrees with its folder, which belongs to subsystem " +
                         std::to_string(r.owner));
     }
-    if (doc.contains("render")) r.render = doc["render"];
+    if (doc.contains("render")) r.render = std::make_shared<const json>(doc["render"]);
     if (asTemplate) {
         const json& root = doc.contains("root") ? doc["root"] : doc;
         if (doc.contains("root")) {
@@ -586,16 +588,17 @@ bool LoadNow(const std::string& name, std::string& error) {
     auto& set = Settings();
     set.fog = FogSettings{};
     set.ambient = AmbientSettings{};
-    if (built.render.is_object()) {
-        if (built.render.contains("fog")) {
-            const json& f = built.render["fog"];
+    if (built.render && built.render->is_object()) {
+        const json& render = *built.render;
+        if (render.contains("fog")) {
+            const json& f = render["fog"];
             set.fog.enabled = f.value("enabled", true);
             if (f.contains("color")) ReadColor(f["color"], set.fog.color);
             set.fog.start = f.value("start", set.fog.start);
             set.fog.end = f.value("end", set.fog.end);
         }
-        if (built.render.contains("ambient")) {
-            const json& a = built.render["ambient"];
+        if (render.contains("ambient")) {
+            const json& a = render["ambient"];
             if (a.contains("color")) ReadColor(a["color"], set.ambient.color);
             set.ambient.intensity = a.value("intensity", set.ambient.intensity);
         }

@@ -18,11 +18,13 @@
 //                 "set": {"Sprite:SpriteRenderer": {"color": "#ffcc00"}}}]}
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Object.h"
 
@@ -62,7 +64,7 @@ struct BuildResult {
     std::vector<Object*> roots;  // detached, in file order
     std::vector<std::string> errors;
     int owner = 0;
-    nlohmann::json render;
+    std::shared_ptr<const nlohmann::json> render;  // the file's "render" settings, if any
     bool ok = true;  // false on a parse failure (the errors say why)
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Fields.h"
 
 namespace engine {

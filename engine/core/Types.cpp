@@ -1,5 +1,7 @@
 #include "engine/core/Types.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -16,6 +18,34 @@ const char* ArgKindName(ArgKind k) {
         case ArgKind::Component: return "component";
     }
     return "none";
+}
+
+json FieldDumper::operator()(const Component& c, const DumpContext& ctx) const {
+    json out;
+    into(c, ctx, out);
+    return out;
+}
+
+bool detail::LoadEnum(const json& j, const std::vector<std::string>& names, LoadContext& ctx, int& value) {
+    if (j.is_number_integer()) {
+        value = j.get<int>();
+        return true;
+    }
+    if (j.is_string()) {
+        auto s = j.get<std::string>();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == s) {
+                value = int(i);
+                return true;
+            }
+    }
+    ctx.Error("unknown enum value " + j.dump());
+    return false;
+}
+
+void detail::DumpEnum(int value, const std::vector<std::string>& names, json& out) {
+    if (value >= 0 && size_t(value) < names.size()) out = names[size_t(value)];
+    else out = value;
 }
 
 void LoadContext::Error(const std::string& message) {

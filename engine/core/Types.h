@@ -22,7 +22,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameInfo.h"
@@ -91,15 +91,55 @@ struct RemapContext {
     }
 };
 
-// How one field type loads, dumps and copies. Specialise for new field types.
+// How one field type loads, dumps and copies. Specialise for new field types:
+//   static void Load(T& v, const json& j, LoadContext& ctx);
+//   static void DumpInto(const T& v, const DumpContext& ctx, json& out);  // or:
+//   static json Dump(const T& v, const DumpContext& ctx);
+//   static void Copy(T& dst, const T& src, const RemapContext& remap);
+//   static bool IsMissing(const T& v);  // optional, for fields that may be Required()
+// A codec with DumpInto (deriving from DumpReturns<T> for the returning form too) can be
+// used in units that do not include the JSON library; one with only Dump needs the
+// library wherever a field of its type is described.
 template <class T, class Enable = void>
 struct FieldCodec;
+
+// Dump(v, ctx), returning the value, for a codec that writes it with DumpInto.
+template <class T>
+struct DumpReturns {
+    template <class J = json>
+    static J Dump(const T& v, const DumpContext& ctx) {
+        J out;
+        FieldCodec<T>::DumpInto(v, ctx, out);
+        return out;
+    }
+};
+
+namespace detail {
+// Writes a value into `out` with its codec, in whichever form the codec has.
+template <class T>
+void DumpValueInto(const T& v, const DumpContext& ctx, json& out) {
+    if constexpr (requires(const T& x, const DumpContext& c, json& o) { FieldCodec<T>::DumpInto(x, c, o); })
+        FieldCodec<T>::DumpInto(v, ctx, out);
+    else
+        out = FieldCodec<T>::Dump(v, ctx);
+}
+// Enum fields stored by name (index = value); false, with the error, on a bad value.
+bool LoadEnum(const json& j, const std::vector<std::string>& names, LoadContext& ctx, int& value);
+void DumpEnum(int value, const std::vector<std::string>& names, json& out);
+}  // namespace detail
+
+// A field's value in a dump: `dump.into(component, paths, out)` writes it in place;
+// `dump(component, paths)` returns it (in units that include the JSON library).
+struct FieldDumper {
+    std::function<void(const Component&, const DumpContext&, json&)> into;
+    json operator()(const Component& c, const DumpContext& ctx) const;
+};
 
 struct FieldInfo {
     std::string name;
     bool required = false;
     std::function<void(Component&, const json&, LoadContext&)> load;
-    std::function<json(const Component&, const DumpContext&)> dump;
+    FieldDumper dump;
     std::function<void(Component&, const Component&, const RemapContext&)> copy;
     std::function<bool(const Component&)> missing;  // for required references
 };
@@ -197,8 +237,8 @@ public:
         f.load = [member](Component& c, const json& j, LoadContext& ctx) {
             FieldCodec<V>::Load(static_cast<T&>(c).*member, j, ctx);
         };
-        f.dump = [member](const Component& c, const DumpContext& ctx) {
-            return FieldCodec<V>::Dump(static_cast<const T&>(c).*member, ctx);
+        f.dump.into = [member](const Component& c, const DumpContext& ctx, json& out) {
+            detail::DumpValueInto(static_cast<const T&>(c).*member, ctx, out);
         };
         f.copy = [member](Component& dst, const Component& src, const RemapContext& remap) {
             FieldCodec<V>::Copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, remap);
@@ -223,25 +263,11 @@ public:
         FieldInfo f;
         f.name = name;
         f.load = [member, shared](Component& c, const json& j, LoadContext& ctx) {
-            E& v = static_cast<T&>(c).*member;
-            if (j.is_number_integer()) {
-                v = E(j.get<int>());
-                return;
-            }
-            if (j.is_string()) {
-                auto s = j.get<std::string>();
-                for (size_t i = 0; i < shared->size(); ++i)
-                    if ((*shared)[i] == s) {
-                        v = E(int(i));
-                        return;
-                    }
-            }
-            ctx.Error("unknown enum value " + j.dump());
+            int v = 0;
+            if (detail::LoadEnum(j, *shared, ctx, v)) static_cast<T&>(c).*member = E(v);
         };
-        f.dump = [member, shared](const Component& c, const DumpContext&) -> json {
-            int i = int(static_cast<const T&>(c).*member);
-            if (i >= 0 && size_t(i) < shared->size()) return (*shared)[size_t(i)];
-            return i;
+        f.dump.into = [member, shared](const Component& c, const DumpContext&, json& out) {
+            detail::DumpEnum(int(static_cast<const T&>(c).*member), *shared, out);
         };
         f.copy = [member](Component& dst, const Component& src, const RemapContext&) {
             static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
@@ -302,13 +328,14 @@ const TypeInfo*& TypeSlot() {
 
 class TypeRegistry {
 public:
-    // Sets the owner (and its resource folder) for the registrations that follow.
-    struct OwnerScope {
+    // Sets the owner (and its resource folder) for the registrations that follow, until
+    // the returned scope ends: keep it (`auto scope = reg.Owner(...)`).
+    struct [[nodiscard]] OwnerScope {
         TypeRegistry* reg;
         int previous;
         ~OwnerScope() { reg->currentOwner_ = previous; }
     };
-    OwnerScope Owner(int owner, const std::string& folder = {});
+    [[nodiscard]] OwnerScope Owner(int owner, const std::string& folder = {});
     // Registers a subsystem from its descriptor: its types under its owner and folder.
     // A second call for the same descriptor does nothing; another descriptor with the
     // same owner or folder is a programming error (throws).

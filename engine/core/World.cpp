@@ -50,7 +50,7 @@ void ThrowMissing(const char* typeName) {
 // ---------------------------------------------------------------- failures
 
 void ReportCallbackFailure(const Component* c, const std::string& who, const char* what, std::exception_ptr e) {
-    std::string name = c ? c->Describe() : who;
+    std::string name = c ? c->LogName() : who;
     std::string text;
     try {
         std::rethrow_exception(e);
@@ -71,7 +71,7 @@ const std::string& Component::TypeName() const {
 }
 void Component::SetEnabled(bool on) { World::Get().SetEnabled(*this, on); }
 bool Component::IsActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
-std::string Component::Describe() const {
+std::string Component::LogName() const {
     return (object_ ? object_->Name() : std::string("?")) + "/" + TypeName();
 }
 
@@ -821,7 +821,7 @@ Object* World::CloneDetached(const Object& source, RemapContext& remap, bool int
             try {
                 f->copy(*dst, *src, remap);
             } catch (const std::exception& e) {
-                Log::Error("copying " + dst->Describe() + "." + f->name + ": " + e.what());
+                Log::Error("copying " + dst->LogName() + "." + f->name + ": " + e.what());
             }
         }
         Guarded(dst, "EngineCloned", [&] { dst->EngineCloned(*src, remap); });

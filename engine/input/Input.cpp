@@ -5,7 +5,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/app/App.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 
 namespace engine {

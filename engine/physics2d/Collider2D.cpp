@@ -16,7 +16,7 @@ static uint64_t NextColliderSerial() {
     return next++;
 }
 
-Collider2D::Collider2D() : serial_(NextColliderSerial()) {}
+Collider2D::Collider2D() { core_.serial = NextColliderSerial(); }
 
 void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
     t.Field("isTrigger", &Collider2D::isTrigger);
@@ -45,10 +45,10 @@ void Collider2D::SetMaterial(std::shared_ptr<PhysicsMaterial2D> m) {
     ShapeChanged();
 }
 
-bool Collider2D::InWorld() const { return registered_ && !fixtures_.empty(); }
+bool Collider2D::InWorld() const { return core_.registered && !fixtures_.empty(); }
 
 bool Collider2D::OverlapPoint(const Vec2& point) const {
-    if (!registered_) return false;
+    if (!core_.registered) return false;
     World2D::Get().Sync(false);
     for (b2Fixture* f : fixtures_)
         if (f->TestPoint({point.x, point.y})) return true;
@@ -56,7 +56,7 @@ bool Collider2D::OverlapPoint(const Vec2& point) const {
 }
 
 Rect Collider2D::Bounds() const {
-    if (registered_) World2D::Get().Sync(false);
+    if (core_.registered) World2D::Get().Sync(false);
     if (fixtures_.empty()) {
         Vec3 p = transform().Position();
         return {p.x, p.y, 0, 0};

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Types.h"
+#include "engine/physics/ColliderCore.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 
 class b2Body;
@@ -55,7 +56,7 @@ public:
     void SetOffset(const Vec2& o);
     void SetMaterial(std::shared_ptr<PhysicsMaterial2D> m);
     // The body this collider belongs to (none when body-less or out of the world).
-    Ref<Body2D> AttachedBody() const { return attached_; }
+    Ref<Body2D> AttachedBody() const { return core_.attached; }
     // In the world (enabled and active) with a usable shape.
     bool InWorld() const;
     // Whether a world point lies inside the collider, at its current transform.
@@ -72,27 +73,18 @@ public:
 
 protected:
     // Marks the shape for rebuilding at the next step or query.
-    void ShapeChanged() { shapeDirty_ = true; }
+    void ShapeChanged() { core_.shapeDirty = true; }
 
 private:
     friend class physics2d::World2D;
     friend class Body2D;
-    uint64_t serial_;  // stable order of pairs and query results
-    bool registered_ = false;
-    bool shapeDirty_ = true;
-    uint32_t handle_ = 0;  // index in the world's handle table (0: none)
+    physics::ColliderCore<Body2D> core_;
     b2Body* host_ = nullptr;     // the library body the fixtures sit on
     b2Body* ownBody_ = nullptr;  // a static body of its own when body-less
     std::vector<b2Fixture*> fixtures_;
-    Ref<Body2D> attached_;
-    uint64_t syncedVersion_ = 0;
     float rel_[6] = {0, 0, 0, 0, 0, 0};  // local -> host frame when the fixtures were built
-    int layer_ = 0;
     Shape2D built_;
-    bool builtTrigger_ = false;
     float builtDensity_ = 0, builtFriction_ = 0, builtBounciness_ = 0;
-    uint64_t heardStamp_ = 0, heardSignature_ = 0;
-    bool heard_ = false;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -1,12 +1,9 @@
 #include "engine/physics2d/Physics2D.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/app/App.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
+#include "engine/physics/MaterialFile.h"
 #include "engine/physics2d/World2D.h"
 
 namespace engine {
@@ -14,22 +11,6 @@ namespace engine {
 using physics2d::World2D;
 
 Object& RaycastHit2D::object() const { return collider->object(); }
-
-static std::shared_ptr<Asset> LoadMaterial2D(const std::string& file, const std::string&, int) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (!j.is_object()) {
-        Log::Error("physics material " + file + " is not a JSON object");
-        return nullptr;
-    }
-    auto m = std::make_shared<PhysicsMaterial2D>();
-    if (j.contains("friction") && j["friction"].is_number()) m->friction = j["friction"].get<float>();
-    if (j.contains("bounciness") && j["bounciness"].is_number()) m->bounciness = j["bounciness"].get<float>();
-    return m;
-}
 
 namespace Physics2D {
 
@@ -47,7 +28,8 @@ void Install() {
         Types().Add<CircleCollider2D, Collider2D>("CircleCollider2D");
         Types().Add<PolygonCollider2D, Collider2D>("PolygonCollider2D");
     }
-    Assets::RegisterLoader(typeid(PhysicsMaterial2D), {"resources", {".physmat2d"}, LoadMaterial2D});
+    Assets::RegisterLoader(typeid(PhysicsMaterial2D),
+                           {"resources", {".physmat2d"}, physics::LoadMaterialFile<PhysicsMaterial2D>});
     World2D::Get();
     Systems::Add(Stage::Physics, 10, "physics2d", [] { World2D::Get().Step(); });
 }

@@ -200,33 +200,22 @@ World2D::World2D() {
     world_ = std::make_unique<b2World>(b2Vec2(Settings().gravity2d.x, Settings().gravity2d.y));
     world_->SetContactFilter(this);
     world_->SetContactListener(this);
-    handles_.emplace_back();  // index 0 is "none"
     ResetSettings();
 }
 
 void World2D::ResetSettings() {
-    for (auto& row : matrix_) row = 0xFFFFFFFFu;
+    matrix_.Reset();
     queriesHitTriggers = true;
     refilterAll_ = true;
 }
 
 void World2D::SetLayersCollide(int a, int b, bool collide) {
-    a &= 31;
-    b &= 31;
-    if (collide) {
-        matrix_[a] |= 1u << b;
-        matrix_[b] |= 1u << a;
-    } else {
-        matrix_[a] &= ~(1u << b);
-        matrix_[b] &= ~(1u << a);
-    }
+    matrix_.Set(a, b, collide);
     refilterAll_ = true;
 }
 
 Collider2D* World2D::ColliderOf(const b2Fixture* f) const {
-    uintptr_t i = const_cast<b2Fixture*>(f)->GetUserData().pointer;
-    if (i == 0 || i >= handles_.size()) return nullptr;
-    return handles_[i].Get();
+    return ColliderAtHandle(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
 bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -234,7 +223,7 @@ bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     Collider2D* ca = ColliderOf(a);
     Collider2D* cb = ColliderOf(b);
     if (!ca || !cb) return false;
-    return LayersCollide(ca->layer_, cb->layer_);
+    return LayersCollide(ca->core_.layer, cb->core_.layer);
 }
 
 void World2D::BeginContact(b2Contact* contact) {
@@ -267,8 +256,8 @@ void World2D::RemoveBody(Body2D& b) {
         if (Collider2D* c = r.Get()) {
             DestroyFixtures(*c);
             c->host_ = nullptr;
-            c->attached_.Reset();
-            c->shapeDirty_ = true;
+            c->core_.attached.Reset();
+            c->core_.shapeDirty = true;
         }
     b.colliders_.clear();
     if (b.body_) world_->DestroyBody(b.body_);
@@ -281,60 +270,39 @@ void World2D::RemoveBody(Body2D& b) {
     attachDirty_ = true;
 }
 
-void World2D::AddCollider(Collider2D& c) {
-    if (c.registered_) return;
-    c.registered_ = true;
-    c.shapeDirty_ = true;
-    colliders_.emplace_back(&c);
-    if (!freeHandles_.empty()) {
-        c.handle_ = freeHandles_.back();
-        freeHandles_.pop_back();
-        handles_[c.handle_] = Ref<Collider2D>(&c);
-    } else {
-        c.handle_ = uint32_t(handles_.size());
-        handles_.emplace_back(&c);
-    }
+const physics::ListenerCalls<Traits2D>& World2D::Calls() {
+    static const physics::ListenerCalls<Traits2D> calls{
+        {&ContactListener2D::EngineCollisionEnter2D, &ContactListener2D::EngineCollisionStay2D,
+         &ContactListener2D::EngineCollisionExit2D},
+        {&ContactListener2D::EngineTriggerEnter2D, &ContactListener2D::EngineTriggerStay2D,
+         &ContactListener2D::EngineTriggerExit2D},
+        {"EngineCollisionEnter2D", "EngineCollisionStay2D", "EngineCollisionExit2D", "EngineTriggerEnter2D",
+         "EngineTriggerStay2D", "EngineTriggerExit2D"}};
+    return calls;
 }
 
-void World2D::RemoveCollider(Collider2D& c) {
-    if (!c.registered_) return;
-    c.registered_ = false;
-    QueueExitsOf(c);
+void World2D::ReleaseCollider(Collider2D& c) {
     DestroyFixtures(c);
     Detach(c);
     if (c.ownBody_) world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
     c.host_ = nullptr;
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), Ref<Collider2D>(&c)), colliders_.end());
-    if (c.handle_ != 0) {
-        handles_[c.handle_].Reset();
-        freeHandles_.push_back(c.handle_);
-        c.handle_ = 0;
-    }
 }
 
 void World2D::DestroyFixtures(Collider2D& c) {
     if (c.host_)
         for (b2Fixture* f : c.fixtures_) c.host_->DestroyFixture(f);
     c.fixtures_.clear();
-    if (Body2D* b = c.attached_.Get()) b->massDirty_ = true;
+    if (Body2D* b = c.core_.attached.Get()) b->massDirty_ = true;
 }
 
 void World2D::Detach(Collider2D& c) {
-    if (Body2D* b = c.attached_.Get()) {
+    if (Body2D* b = c.core_.attached.Get()) {
         auto& l = b->colliders_;
         l.erase(std::remove(l.begin(), l.end(), Ref<Collider2D>(&c)), l.end());
         b->massDirty_ = true;
     }
-    c.attached_.Reset();
-}
-
-// The nearest enabled, registered body on the collider's object or above it.
-Ref<Body2D> World2D::FindBody(const Collider2D& c) {
-    for (const Object* o = &c.object(); o; o = o->ParentPtr())
-        for (const auto& comp : o->Components())
-            if (auto* b = dynamic_cast<Body2D*>(comp.get()); b && b->registered_) return Ref<Body2D>(b);
-    return {};
+    c.core_.attached.Reset();
 }
 
 // ---------------------------------------------------------------- sync
@@ -469,20 +437,20 @@ void World2D::SyncCollider(Collider2D& c, bool full) {
     const Transform& t = c.transform();
     uint64_t v = t.Version();
     int layer = c.object().Layer();
-    if (layer != c.layer_) {
-        c.layer_ = layer;
+    if (layer != c.core_.layer) {
+        c.core_.layer = layer;
         for (b2Fixture* f : c.fixtures_) f->Refilter();
     }
-    bool moved = v != c.syncedVersion_;
-    bool changed = c.shapeDirty_;
+    bool moved = v != c.core_.syncedVersion;
+    bool changed = c.core_.shapeDirty;
     if (full && !changed) {
         float friction = c.material ? c.material->friction : 0.4f;
         float bounciness = c.material ? c.material->bounciness : 0.0f;
-        changed = c.isTrigger != c.builtTrigger_ || c.density != c.builtDensity_ || friction != c.builtFriction_ ||
+        changed = c.isTrigger != c.core_.builtTrigger || c.density != c.builtDensity_ || friction != c.builtFriction_ ||
                   bounciness != c.builtBounciness_ || !c.HasShape(c.built_);
     }
     if (!moved && !changed && !attachDirty_) return;
-    c.syncedVersion_ = v;
+    c.core_.syncedVersion = v;
     Ref<Body2D> body = FindBody(c);
     Body2D* bp = body.Get();
     b2Vec2 fp;
@@ -490,7 +458,7 @@ void World2D::SyncCollider(Collider2D& c, bool full) {
     FramePose(bp ? bp->transform() : t, fp, fa);
     float rel[6];
     RelativeMap(t, fp, fa, rel);
-    bool rebuild = changed || body != c.attached_ || !c.host_ || !SameMap(rel, c.rel_);
+    bool rebuild = changed || body != c.core_.attached || !c.host_ || !SameMap(rel, c.rel_);
     if (rebuild) {
         Rebuild(c, bp, rel);
     } else if (!bp && c.ownBody_ && Finite(fp, fa)) {
@@ -516,9 +484,9 @@ void World2D::Rebuild(Collider2D& c, Body2D* body, const float rel[6]) {
     if (body) {
         if (c.ownBody_) world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;
-        if (c.attached_.Get() != body) {
+        if (c.core_.attached.Get() != body) {
             Detach(c);
-            c.attached_ = Ref<Body2D>(body);
+            c.core_.attached = Ref<Body2D>(body);
             body->colliders_.emplace_back(&c);
         }
         c.host_ = body->body_;
@@ -537,20 +505,20 @@ void World2D::Rebuild(Collider2D& c, Body2D* body, const float rel[6]) {
         c.host_ = c.ownBody_;
     }
     std::copy(rel, rel + 6, c.rel_);
-    c.shapeDirty_ = false;
+    c.core_.shapeDirty = false;
     c.built_ = c.LocalShape();
-    c.builtTrigger_ = c.isTrigger;
+    c.core_.builtTrigger = c.isTrigger;
     c.builtDensity_ = c.density;
     c.builtFriction_ = c.material ? c.material->friction : 0.4f;
     c.builtBounciness_ = c.material ? c.material->bounciness : 0.0f;
-    c.layer_ = c.object().Layer();
+    c.core_.layer = c.object().Layer();
 
     b2FixtureDef def;
     def.density = std::max(0.0f, c.density);
     def.friction = c.builtFriction_;
     def.restitution = c.builtBounciness_;
     def.isSensor = c.isTrigger;
-    def.userData.pointer = c.handle_;
+    def.userData.pointer = c.core_.handle;
     auto add = [&](const b2Shape& s) {
         def.shape = &s;
         c.fixtures_.push_back(c.host_->CreateFixture(&def));
@@ -580,45 +548,40 @@ void World2D::Rebuild(Collider2D& c, Body2D* body, const float rel[6]) {
     for (b2Fixture* f : c.fixtures_) WakeAround(f->GetAABB(0));
 }
 
-void World2D::Sync(bool full) {
+void World2D::BeforeSync() {
     if (refilterAll_) {
         refilterAll_ = false;
         for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
     }
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        Body2D* b = bodies_[i].Get();
-        if (!b) continue;
-        if (!b->body_) CreateBody(*b);
-        ApplyProperties(*b);
-        SyncBody(*b);
+}
+
+void World2D::PrepareBody(Body2D& b) {
+    if (!b.body_) CreateBody(b);
+    ApplyProperties(b);
+    SyncBody(b);
+}
+
+void World2D::FinishBody(Body2D& b) {
+    if (!b.body_) return;
+    if (b.massDirty_) ApplyMass(b);
+    if (b.bodyType == BodyType2D::Dynamic) {
+        b2Body* lb = b.body_;
+        if (b.pendingForce_.x != 0 || b.pendingForce_.y != 0) lb->ApplyForceToCenter(B2(b.pendingForce_), true);
+        if (b.pendingImpulse_.x != 0 || b.pendingImpulse_.y != 0)
+            lb->ApplyLinearImpulseToCenter(B2(b.pendingImpulse_), true);
+        if (b.pendingTorque_ != 0) lb->ApplyTorque(b.pendingTorque_, true);
+        if (b.pendingAngularImpulse_ != 0) lb->ApplyAngularImpulse(b.pendingAngularImpulse_, true);
     }
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (Collider2D* c = colliders_[i].Get()) SyncCollider(*c, full);
-    attachDirty_ = false;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        Body2D* b = bodies_[i].Get();
-        if (!b || !b->body_) continue;
-        if (b->massDirty_) ApplyMass(*b);
-        if (b->bodyType == BodyType2D::Dynamic) {
-            b2Body* lb = b->body_;
-            if (b->pendingForce_.x != 0 || b->pendingForce_.y != 0) lb->ApplyForceToCenter(B2(b->pendingForce_), true);
-            if (b->pendingImpulse_.x != 0 || b->pendingImpulse_.y != 0)
-                lb->ApplyLinearImpulseToCenter(B2(b->pendingImpulse_), true);
-            if (b->pendingTorque_ != 0) lb->ApplyTorque(b->pendingTorque_, true);
-            if (b->pendingAngularImpulse_ != 0) lb->ApplyAngularImpulse(b->pendingAngularImpulse_, true);
-        }
-        b->pendingForce_ = b->pendingImpulse_ = {0, 0};
-        b->pendingTorque_ = b->pendingAngularImpulse_ = 0;
-    }
+    b.pendingForce_ = b.pendingImpulse_ = {0, 0};
+    b.pendingTorque_ = b.pendingAngularImpulse_ = 0;
 }
 
 // ---------------------------------------------------------------- step
 
-void World2D::Step() {
+void World2D::BeforeStep() {
     const Vec2 g = Settings().gravity2d;
     world_->SetGravity({g.x, g.y});
-    Sync(true);
     // Frozen axes: no velocity along them during the step.
     for (auto& r : bodies_) {
         Body2D* b = r.Get();
@@ -631,11 +594,9 @@ void World2D::Step() {
         }
     }
     firstTouch_.clear();
-    world_->Step(Settings().fixedStep, 8, 3);
-    CopyBack();
-    CollectPairs();
-    Deliver();
 }
+
+void World2D::StepLibrary() { world_->Step(Settings().fixedStep, 8, 3); }
 
 void World2D::CopyBack() {
     for (auto& r : bodies_) {
@@ -674,7 +635,7 @@ void World2D::CopyBack() {
             b->syncedVersion_ = t.Version();
             // Colliders riding on the body moved with it.
             for (auto& cr : b->colliders_)
-                if (Collider2D* c = cr.Get()) c->syncedVersion_ = c->transform().Version();
+                if (Collider2D* c = cr.Get()) c->core_.syncedVersion = c->transform().Version();
         }
         b->lastX_ = xf.p.x;
         b->lastY_ = xf.p.y;
@@ -685,30 +646,15 @@ void World2D::CopyBack() {
 // ---------------------------------------------------------------- pairs
 
 void World2D::Touch(Collider2D& x, Collider2D& y, bool trigger, b2Contact* contact) {
-    bool swap = y.serial_ < x.serial_;
-    Collider2D& a = swap ? y : x;
-    Collider2D& b = swap ? x : y;
-    PairKey key{a.serial_, b.serial_, trigger};
-    auto [it, inserted] = pairIndex_.try_emplace(key, uint32_t(pairs_.size()));
-    if (inserted) pairs_.emplace_back();
-    PairState& p = pairs_[it->second];
-    if (inserted) {
-        p.key = key;
-        p.a = Ref<Collider2D>(&a);
-        p.b = Ref<Collider2D>(&b);
-        p.trigger = trigger;
-        p.fresh = true;
-    }
-    if (!p.seen) {
-        p.seen = true;
-        p.contacts.clear();
-    }
+    bool first = false;
+    PairT& p = TouchPair(x, y, trigger, first);
+    if (first) p.contacts.clear();
     // Several fixtures of one collider pair (split polygons) add up their contacts.
     if (contact) p.contacts.push_back(contact);
 }
 
 // Contact points (normals from a to b) and b's velocity relative to a's.
-void World2D::ContactData(const PairState& p, std::vector<ContactPoint2D>& points, Vec2& relativeVelocity) const {
+void World2D::ContactsOf(const PairT& p, std::vector<ContactPoint2D>& points, Vec2& relativeVelocity) const {
     Collider2D* a = p.a.Get();
     bool first = true;
     for (b2Contact* contact : p.contacts) {
@@ -732,63 +678,29 @@ void World2D::ContactData(const PairState& p, std::vector<ContactPoint2D>& point
     }
 }
 
-bool IsContactListener2D(const Component& c) {
-    static std::unordered_map<const TypeInfo*, bool> byType;
-    const TypeInfo* t = &c.Type();
-    auto it = byType.find(t);
-    if (it == byType.end()) it = byType.emplace(t, dynamic_cast<const ContactListener2D*>(&c) != nullptr).first;
-    return it->second;
-}
+bool IsContactListener2D(const Component& c) { return physics::IsListener<ContactListener2D>(c); }
 
-bool HasContactListener2D(const Object& o) {
-    for (const auto& c : o.Components())
-        if (IsContactListener2D(*c)) return true;
-    return false;
-}
+bool HasContactListener2D(const Object& o) { return physics::HasListener<ContactListener2D>(o); }
 
-// A cheap signature of the component types on the collider's object and its body's
-// object: listening depends on the types only, so an unchanged signature keeps the answer.
-static uint64_t TypeSignature(const Object& o) {
-    uint64_t s = o.Components().size();
-    for (const auto& c : o.Components()) {
-        uint64_t t = uint64_t(reinterpret_cast<uintptr_t>(&c->Type())) * 0x9E3779B97F4A7C15ull;
-        s += t ^ (t >> 29);
-    }
-    return s;
-}
-
-bool World2D::Heard(Collider2D& c, bool inStep) {
-    if (inStep && c.heardStamp_ == stepCount_) return c.heard_;
-    const Object& own = c.object();
-    const Object* body = nullptr;
-    if (Body2D* b = c.attached_.Get(); b && &b->object() != &own) body = &b->object();
-    uint64_t sig = TypeSignature(own) * 31 + (body ? TypeSignature(*body) : 7);
-    if (sig != c.heardSignature_ || c.heardStamp_ == 0) {  // stamp 0: never asked
-        c.heardSignature_ = sig;
-        c.heard_ = HasContactListener2D(own) || (body && HasContactListener2D(*body));
-    }
-    c.heardStamp_ = stepCount_;
-    return c.heard_;
-}
-
-void World2D::CollectPairs() {
-    ++stepCount_;
-    for (auto& p : pairs_) p.seen = false;
+void World2D::CollectLibraryPairs() {
     // Solid contacts from the library (at least one dynamic body).
     for (b2Contact* ct = world_->GetContactList(); ct; ct = ct->GetNext()) {
         if (!ct->IsTouching()) continue;
         Collider2D* a = ColliderOf(ct->GetFixtureA());
         Collider2D* b = ColliderOf(ct->GetFixtureB());
-        if (!a || !b || a == b || !LayersCollide(a->layer_, b->layer_)) continue;
+        if (!a || !b || a == b || !LayersCollide(a->core_.layer, b->core_.layer)) continue;
         // Pairs nothing listens to are not kept.
         if (!Heard(*a, true) && !Heard(*b, true)) continue;
         Touch(*a, *b, false, ct);
     }
-    // The trigger pass, for every body kind.
+}
+
+void World2D::TriggerPass() {
+    // For every body kind.
     QueryCollector q;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* t = colliders_[i].Get();
-        if (!t || !t->builtTrigger_ || t->fixtures_.empty()) continue;
+        if (!t || !t->core_.builtTrigger || t->fixtures_.empty()) continue;
         for (b2Fixture* f : t->fixtures_) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
@@ -798,12 +710,12 @@ void World2D::CollectPairs() {
                 Collider2D* o = ColliderOf(g);
                 if (!o || o == t) continue;
                 // Two triggers meet once, from the one with the lower serial.
-                if (o->builtTrigger_ && o->serial_ < t->serial_) continue;
-                Body2D* bt = t->attached_.Get();
-                Body2D* bo = o->attached_.Get();
+                if (o->core_.builtTrigger && o->core_.serial < t->core_.serial) continue;
+                Body2D* bt = t->core_.attached.Get();
+                Body2D* bo = o->core_.attached.Get();
                 if (!bt && !bo) continue;  // two body-less colliders report nothing
                 if (bt && bt == bo) continue;  // parts of one body
-                if (!LayersCollide(t->layer_, o->layer_)) continue;
+                if (!LayersCollide(t->core_.layer, o->core_.layer)) continue;
                 if (!Heard(*t, true) && !Heard(*o, true)) continue;
                 if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
                                   g->GetBody()->GetTransform()))
@@ -811,143 +723,11 @@ void World2D::CollectPairs() {
             }
         }
     }
-    for (size_t i = 0; i < pairs_.size();) {
-        PairState& p = pairs_[i];
-        if (!p.seen) {
-            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, true);
-            ErasePair(i);
-            continue;
-        }
-        if (p.fresh) {
-            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, true);
-            p.fresh = false;
-        } else {
-            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, true);
-        }
-        ++i;
-    }
-}
-
-// Removes a pair by moving the last one into its place.
-void World2D::ErasePair(size_t i) {
-    pairIndex_.erase(pairs_[i].key);
-    if (i + 1 != pairs_.size()) {
-        pairs_[i] = std::move(pairs_.back());
-        pairIndex_[pairs_[i].key] = uint32_t(i);
-    }
-    pairs_.pop_back();
-}
-
-// Both sides' events for one pair; `kind` names the transition. Sides that nothing
-// listens to are skipped.
-void World2D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind, bool inStep) {
-    Collider2D* a = p.a.Get();
-    Collider2D* b = p.b.Get();
-    bool heard[2] = {a && Heard(*a, inStep), b && Heard(*b, inStep)};
-    if (!heard[0] && !heard[1]) return;
-    std::vector<ContactPoint2D> points;
-    Vec2 relative{0};
-    bool exit = kind == EventKind::CollisionExit || kind == EventKind::TriggerExit;
-    if (!p.trigger && !exit) ContactData(p, points, relative);
-    for (int side = 0; side < 2; ++side) {
-        Collider2D* self = side == 0 ? a : b;
-        Collider2D* other = side == 0 ? b : a;
-        if (!self || !heard[side]) continue;
-        Event e;
-        e.kind = kind;
-        e.key = key;
-        e.side = side;
-        e.object = Ref<Object>(&self->object());
-        if (Body2D* sb = self->attached_.Get(); sb && &sb->object() != &self->object())
-            e.bodyObject = Ref<Object>(&sb->object());
-        e.data.collider = Ref<Collider2D>(other);
-        e.data.otherCollider = Ref<Collider2D>(self);
-        if (!p.trigger && other) {
-            e.data.body = other->attached_;
-            e.data.object = Ref<Object>(&other->object());
-            if (!exit) {
-                e.data.contacts = points;
-                // Stored normals point from a to b; each side's point toward itself.
-                if (side == 0)
-                    for (auto& cp : e.data.contacts) cp.normal = -cp.normal;
-                e.data.relativeVelocity = side == 0 ? relative : -relative;
-            }
-        }
-        events_.push_back(std::move(e));
-    }
-}
-
-void World2D::QueueExitsOf(Collider2D& c) {
-    if (pairs_.empty()) return;
-    size_t before = events_.size();
-    for (size_t i = 0; i < pairs_.size();) {
-        const PairState& p = pairs_[i];
-        if (p.key.a != c.serial_ && p.key.b != c.serial_) {
-            ++i;
-            continue;
-        }
-        QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, false);
-        ErasePair(i);
-    }
-    // Exits of a collider that leaves wait for the next delivery.
-    physics::DeferEvents(events_, before, pending_);
 }
 
 // ---------------------------------------------------------------- delivery
 
-void World2D::Deliver() {
-    physics::DeliverAll(events_, pending_, [this](const Event& e) { DeliverOne(e); });
-}
-
-void World2D::DeliverOne(const Event& e) {
-    physics::DeliverToListeners<ContactListener2D>(e, IsContactListener2D, [&e](ContactListener2D& l, Component* c) {
-        switch (e.kind) {
-            case EventKind::CollisionEnter:
-                Guarded(c, "EngineCollisionEnter2D", [&] { l.EngineCollisionEnter2D(e.data); });
-                break;
-            case EventKind::CollisionStay:
-                Guarded(c, "EngineCollisionStay2D", [&] { l.EngineCollisionStay2D(e.data); });
-                break;
-            case EventKind::CollisionExit:
-                Guarded(c, "EngineCollisionExit2D", [&] { l.EngineCollisionExit2D(e.data); });
-                break;
-            case EventKind::TriggerEnter:
-                Guarded(c, "EngineTriggerEnter2D", [&] { l.EngineTriggerEnter2D(e.data.collider); });
-                break;
-            case EventKind::TriggerStay:
-                Guarded(c, "EngineTriggerStay2D", [&] { l.EngineTriggerStay2D(e.data.collider); });
-                break;
-            case EventKind::TriggerExit:
-                Guarded(c, "EngineTriggerExit2D", [&] { l.EngineTriggerExit2D(e.data.collider); });
-                break;
-        }
-    });
-}
-
 // ---------------------------------------------------------------- queries
-
-bool World2D::Visible(const Collider2D& c, int mask) const {
-    if (!c.registered_ || c.fixtures_.empty()) return false;
-    if (!((uint32_t(mask) >> (c.layer_ & 31)) & 1u)) return false;
-    return queriesHitTriggers || !c.builtTrigger_;
-}
-
-// Nearest first (ties by creation order), one hit per collider.
-void World2D::SortHits(std::vector<RaycastHit2D>& hits, bool all) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
-        if (x.fraction != y.fraction) return x.fraction < y.fraction;
-        return x.collider.Get()->serial_ < y.collider.Get()->serial_;
-    });
-    std::vector<RaycastHit2D> unique;
-    for (auto& h : hits) {
-        bool dup = false;
-        for (auto& u : unique)
-            if (u.collider == h.collider) dup = true;
-        if (!dup) unique.push_back(h);
-        if (!all && !unique.empty()) break;
-    }
-    hits.swap(unique);
-}
 
 std::vector<RaycastHit2D> World2D::Ray(const Vec2& origin, const Vec2& direction, float distance, int mask, bool all) {
     std::vector<RaycastHit2D> hits;
@@ -958,7 +738,7 @@ std::vector<RaycastHit2D> World2D::Ray(const Vec2& origin, const Vec2& direction
         for (auto& r : PointOverlap(origin, mask, all)) {
             RaycastHit2D h;
             h.collider = r;
-            h.body = r->attached_;
+            h.body = r->core_.attached;
             h.point = origin;
             hits.push_back(h);
         }
@@ -990,11 +770,11 @@ std::vector<RaycastHit2D> World2D::Ray(const Vec2& origin, const Vec2& direction
             if (g->TestPoint(p1)) contains = true;
         if (contains) continue;
         h.collider = Ref<Collider2D>(c);
-        h.body = c->attached_;
+        h.body = c->core_.attached;
         h.distance = h.fraction * distance;
         hits.push_back(h);
     }
-    SortHits(hits, all);
+    SortHits(hits, all, [](const RaycastHit2D& h) { return h.fraction; });
     return hits;
 }
 
@@ -1007,7 +787,7 @@ std::vector<RaycastHit2D> World2D::CircleSweep(const Vec2& origin, float radius,
         for (auto& r : CircleOverlap(origin, radius, mask, all)) {
             RaycastHit2D h;
             h.collider = r;
-            h.body = r->attached_;
+            h.body = r->core_.attached;
             h.point = origin;
             hits.push_back(h);
         }
@@ -1031,7 +811,7 @@ std::vector<RaycastHit2D> World2D::CircleSweep(const Vec2& origin, float radius,
         const b2Transform& xf = f->GetBody()->GetTransform();
         RaycastHit2D h;
         h.collider = Ref<Collider2D>(c);
-        h.body = c->attached_;
+        h.body = c->core_.attached;
         if (b2TestOverlap(&circle, 0, f->GetShape(), 0, start, xf)) {
             // Overlapping at the start: a hit at distance 0.
             h.point = origin;
@@ -1054,7 +834,7 @@ std::vector<RaycastHit2D> World2D::CircleSweep(const Vec2& origin, float radius,
         h.normal = glm::dot(n, d) > 0 ? -n : n;
         hits.push_back(h);
     }
-    SortHits(hits, all);
+    SortHits(hits, all, [](const RaycastHit2D& h) { return h.fraction; });
     return hits;
 }
 
@@ -1076,7 +856,7 @@ std::vector<Ref<Collider2D>> World2D::CircleOverlap(const Vec2& center, float ra
         if (!c || !Visible(*c, mask) || std::find(found.begin(), found.end(), c) != found.end()) continue;
         if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(c);
     }
-    std::sort(found.begin(), found.end(), [](Collider2D* x, Collider2D* y) { return x->serial_ < y->serial_; });
+    std::sort(found.begin(), found.end(), [](Collider2D* x, Collider2D* y) { return x->core_.serial < y->core_.serial; });
     for (Collider2D* c : found) {
         out.emplace_back(c);
         if (!all) break;
@@ -1099,7 +879,7 @@ std::vector<Ref<Collider2D>> World2D::PointOverlap(const Vec2& point, int mask, 
         if (!c || !Visible(*c, mask) || std::find(found.begin(), found.end(), c) != found.end()) continue;
         if (f->TestPoint(B2(point))) found.push_back(c);
     }
-    std::sort(found.begin(), found.end(), [](Collider2D* x, Collider2D* y) { return x->serial_ < y->serial_; });
+    std::sort(found.begin(), found.end(), [](Collider2D* x, Collider2D* y) { return x->core_.serial < y->core_.serial; });
     for (Collider2D* c : found) {
         out.emplace_back(c);
         if (!all) break;

@@ -1,12 +1,9 @@
 #include "engine/physics3d/Physics3D.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/app/App.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
+#include "engine/physics/MaterialFile.h"
 #include "engine/physics3d/World3D.h"
 
 namespace engine {
@@ -14,22 +11,6 @@ namespace engine {
 using physics3d::World3D;
 
 Object& RaycastHit3D::object() const { return collider->object(); }
-
-static std::shared_ptr<Asset> LoadMaterial3D(const std::string& file, const std::string&, int) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (!j.is_object()) {
-        Log::Error("physics material " + file + " is not a JSON object");
-        return nullptr;
-    }
-    auto m = std::make_shared<PhysicsMaterial3D>();
-    if (j.contains("friction") && j["friction"].is_number()) m->friction = j["friction"].get<float>();
-    if (j.contains("bounciness") && j["bounciness"].is_number()) m->bounciness = j["bounciness"].get<float>();
-    return m;
-}
 
 namespace Physics3D {
 
@@ -52,7 +33,8 @@ void Install() {
         Types().Add<BallJoint3D, Joint3D>("BallJoint3D");
         Types().Add<HingeJoint3D, Joint3D>("HingeJoint3D");
     }
-    Assets::RegisterLoader(typeid(PhysicsMaterial3D), {"resources", {".physmat"}, LoadMaterial3D});
+    Assets::RegisterLoader(typeid(PhysicsMaterial3D),
+                           {"resources", {".physmat"}, physics::LoadMaterialFile<PhysicsMaterial3D>});
     World3D::Get();
     Systems::Add(Stage::Physics, 20, "physics3d", [] { World3D::Get().Step(); });
 }

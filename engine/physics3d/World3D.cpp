@@ -103,8 +103,6 @@ World3D::World3D() {
     gCalculateCombinedRestitutionCallback = CombinedRestitution;
     gCompoundChildShapePairCallback = ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
-    bodyHandles_.emplace_back();
-    colliderHandles_.emplace_back();
     ResetSettings();
 }
 
@@ -121,7 +119,7 @@ World3D::~World3D() {
 }
 
 void World3D::ResetSettings() {
-    for (auto& row : matrix_) row = 0xFFFFFFFFu;
+    matrix_.Reset();
     queriesHitTriggers = true;
     // Existing pairs are filtered again when their colliders are rebuilt.
     for (auto& r : colliders_)
@@ -129,23 +127,9 @@ void World3D::ResetSettings() {
 }
 
 void World3D::SetLayersCollide(int a, int b, bool collide) {
-    a &= 31;
-    b &= 31;
-    if (collide) {
-        matrix_[a] |= 1u << b;
-        matrix_[b] |= 1u << a;
-    } else {
-        matrix_[a] &= ~(1u << b);
-        matrix_[b] &= ~(1u << a);
-    }
+    matrix_.Set(a, b, collide);
     for (auto& r : colliders_)
         if (Collider3D* c = r.Get()) c->data_->shapeDirty = true;
-}
-
-bool World3D::AnyLayersCollide(uint32_t a, uint32_t b) const {
-    for (int i = 0; i < 32; ++i)
-        if (((a >> i) & 1u) && (matrix_[i] & b)) return true;
-    return false;
 }
 
 bool World3D::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
@@ -168,8 +152,8 @@ bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {
 Collider3D* World3D::ColliderAt(const btCollisionObject* o, int childIndex) const {
     const ObjectInfo* info = o ? InfoOf(o) : nullptr;
     if (!info) return nullptr;
-    if (!info->isBody) return info->handle < colliderHandles_.size() ? colliderHandles_[info->handle].Get() : nullptr;
-    Body3D* b = info->handle < bodyHandles_.size() ? bodyHandles_[info->handle].Get() : nullptr;
+    if (!info->isBody) return ColliderAtHandle(info->handle);
+    Body3D* b = bodyHandles_.Get(info->handle);
     if (!b) return nullptr;
     const auto& solids = b->data_->solids;
     if (solids.size() == 1) return solids[0].Get();
@@ -179,8 +163,8 @@ Collider3D* World3D::ColliderAt(const btCollisionObject* o, int childIndex) cons
 
 Body3D* World3D::BodyOf(const btCollisionObject* o) const {
     const ObjectInfo* info = o ? InfoOf(o) : nullptr;
-    if (!info || !info->isBody || info->handle >= bodyHandles_.size()) return nullptr;
-    return bodyHandles_[info->handle].Get();
+    if (!info || !info->isBody) return nullptr;
+    return bodyHandles_.Get(info->handle);
 }
 
 // ---------------------------------------------------------------- registration
@@ -190,14 +174,7 @@ void World3D::AddBody(Body3D& b) {
     if (d.registered) return;
     d.registered = true;
     bodies_.emplace_back(&b);
-    if (!freeBodyHandles_.empty()) {
-        d.handle = freeBodyHandles_.back();
-        freeBodyHandles_.pop_back();
-        bodyHandles_[d.handle] = Ref<Body3D>(&b);
-    } else {
-        d.handle = uint32_t(bodyHandles_.size());
-        bodyHandles_.emplace_back(&b);
-    }
+    d.handle = bodyHandles_.Add(b);
     d.info = ObjectInfo{};
     d.info.isBody = true;
     d.info.handle = d.handle;
@@ -229,43 +206,28 @@ void World3D::RemoveBody(Body3D& b) {
     d.compound.reset();
     d.empty.reset();
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), Ref<Body3D>(&b)), bodies_.end());
-    bodyHandles_[d.handle].Reset();
-    freeBodyHandles_.push_back(d.handle);
-    d.handle = 0;
+    bodyHandles_.Remove(d.handle);
     // A body that comes back (a pooled object) starts at rest.
     d.pendingVelocity = d.pendingAngularVelocity = Vec3(0);
     d.pendingForce = d.pendingTorque = d.pendingImpulse = d.pendingTorqueImpulse = Vec3(0);
     attachDirty_ = true;
 }
 
-void World3D::AddCollider(Collider3D& c) {
-    ColliderData& d = *c.data_;
-    if (d.registered) return;
-    d.registered = true;
-    d.shapeDirty = true;
-    colliders_.emplace_back(&c);
-    if (!freeColliderHandles_.empty()) {
-        d.handle = freeColliderHandles_.back();
-        freeColliderHandles_.pop_back();
-        colliderHandles_[d.handle] = Ref<Collider3D>(&c);
-    } else {
-        d.handle = uint32_t(colliderHandles_.size());
-        colliderHandles_.emplace_back(&c);
-    }
+const physics::ListenerCalls<Traits3D>& World3D::Calls() {
+    static const physics::ListenerCalls<Traits3D> calls{
+        {&ContactListener3D::EngineCollisionEnter, &ContactListener3D::EngineCollisionStay,
+         &ContactListener3D::EngineCollisionExit},
+        {&ContactListener3D::EngineTriggerEnter, &ContactListener3D::EngineTriggerStay,
+         &ContactListener3D::EngineTriggerExit},
+        {"EngineCollisionEnter", "EngineCollisionStay", "EngineCollisionExit", "EngineTriggerEnter",
+         "EngineTriggerStay", "EngineTriggerExit"}};
+    return calls;
 }
 
-void World3D::RemoveCollider(Collider3D& c) {
-    ColliderData& d = *c.data_;
-    if (!d.registered) return;
-    d.registered = false;
-    QueueExitsOf(c);
+void World3D::ReleaseCollider(Collider3D& c) {
     LeaveBody(c);
     DropOwnObject(c);
-    d.shape.Reset();
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), Ref<Collider3D>(&c)), colliders_.end());
-    colliderHandles_[d.handle].Reset();
-    freeColliderHandles_.push_back(d.handle);
-    d.handle = 0;
+    c.data_->shape.Reset();
 }
 
 void World3D::AddJoint(Joint3D& j) {
@@ -290,14 +252,6 @@ void World3D::RemoveJoint(Joint3D& j) {
 void World3D::MarkJoint(Joint3D& j) {
     j.data_->dirty = true;
     j.data_->anchorResolved = false;
-}
-
-// The nearest enabled, registered body on the collider's object or above it.
-Ref<Body3D> World3D::FindBody(const Collider3D& c) {
-    for (const Object* o = &c.object(); o; o = o->ParentPtr())
-        for (const auto& comp : o->Components())
-            if (auto* b = dynamic_cast<Body3D*>(comp.get()); b && b->data_->registered) return Ref<Body3D>(b);
-    return {};
 }
 
 // ---------------------------------------------------------------- bodies
@@ -855,52 +809,47 @@ void World3D::Form(Joint3D& j) {
 
 // ---------------------------------------------------------------- sync and step
 
-void World3D::Sync(bool full) {
+void World3D::BeforeSync() {
     if (Settings().gravity3d != gravity_) {
         gravity_ = Settings().gravity3d;
         world_->setGravity(BT(gravity_));
     }
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        Body3D* b = bodies_[i].Get();
-        if (!b) continue;
-        if (!b->data_->body) CreateBody(*b);
-        ApplyProperties(*b);
+}
+
+void World3D::PrepareBody(Body3D& b) {
+    if (!b.data_->body) CreateBody(b);
+    ApplyProperties(b);
+}
+
+void World3D::FinishBody(Body3D& b) {
+    BodyData& d = *b.data_;
+    if (d.shapeDirty || !d.inWorld) RebuildBody(b);
+    else SyncBodyPose(b);
+    btRigidBody* rb = d.body.get();
+    if (!b.isKinematic) {
+        if (d.pendingForce != Vec3(0)) rb->applyCentralForce(BT(d.pendingForce));
+        if (d.pendingTorque != Vec3(0)) rb->applyTorque(BT(d.pendingTorque));
+        if (d.pendingImpulse != Vec3(0)) rb->applyCentralImpulse(BT(d.pendingImpulse));
+        if (d.pendingTorqueImpulse != Vec3(0)) rb->applyTorqueImpulse(BT(d.pendingTorqueImpulse));
+        if (d.pendingForce != Vec3(0) || d.pendingImpulse != Vec3(0)) rb->activate(true);
     }
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (Collider3D* c = colliders_[i].Get()) SyncCollider(*c, full);
-    attachDirty_ = false;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        Body3D* b = bodies_[i].Get();
-        if (!b) continue;
-        BodyData& d = *b->data_;
-        if (d.shapeDirty || !d.inWorld) RebuildBody(*b);
-        else SyncBodyPose(*b);
-        btRigidBody* rb = d.body.get();
-        if (!b->isKinematic) {
-            if (d.pendingForce != Vec3(0)) rb->applyCentralForce(BT(d.pendingForce));
-            if (d.pendingTorque != Vec3(0)) rb->applyTorque(BT(d.pendingTorque));
-            if (d.pendingImpulse != Vec3(0)) rb->applyCentralImpulse(BT(d.pendingImpulse));
-            if (d.pendingTorqueImpulse != Vec3(0)) rb->applyTorqueImpulse(BT(d.pendingTorqueImpulse));
-            if (d.pendingForce != Vec3(0) || d.pendingImpulse != Vec3(0)) rb->activate(true);
-        }
-        d.pendingForce = d.pendingTorque = d.pendingImpulse = d.pendingTorqueImpulse = Vec3(0);
-    }
+    d.pendingForce = d.pendingTorque = d.pendingImpulse = d.pendingTorqueImpulse = Vec3(0);
+}
+
+void World3D::AfterSync() {
     for (size_t i = 0; i < joints_.size(); ++i) {
         Joint3D* j = joints_[i].Get();
         if (j && (j->data_->dirty || !j->data_->constraint)) Form(*j);
     }
 }
 
-void World3D::Step() {
-    Sync(true);
+void World3D::BeforeStep() {
     for (auto& r : bodies_)
         if (Body3D* b = r.Get(); b && b->data_->inWorld)
             b->data_->preStepVelocity = b->isKinematic ? Vec3(0) : V3(b->data_->body->getLinearVelocity());
-    world_->stepSimulation(btScalar(Settings().fixedStep), 0);
-    CopyBack();
-    CollectPairs();
-    Deliver();
 }
+
+void World3D::StepLibrary() { world_->stepSimulation(btScalar(Settings().fixedStep), 0); }
 
 void World3D::CopyBack() {
     for (auto& r : bodies_) {
@@ -931,28 +880,16 @@ void World3D::CopyBack() {
 
 void World3D::Touch(Collider3D& x, Collider3D& y, bool trigger, const btPersistentManifold* m, bool xIsBody0) {
     bool swap = y.data_->serial < x.data_->serial;
-    Collider3D& a = swap ? y : x;
-    Collider3D& b = swap ? x : y;
-    PairKey key{a.data_->serial, b.data_->serial, trigger};
-    auto [it, inserted] = pairIndex_.try_emplace(key, uint32_t(pairs_.size()));
-    if (inserted) pairs_.emplace_back();
-    PairState& p = pairs_[it->second];
-    if (inserted) {
-        p.key = key;
-        p.a = Ref<Collider3D>(&a);
-        p.b = Ref<Collider3D>(&b);
-        p.trigger = trigger;
-        p.fresh = true;
-    }
-    if (!p.seen) {
-        p.seen = true;
+    bool first = false;
+    PairT& p = TouchPair(x, y, trigger, first);
+    if (first) {
         p.points.clear();
         auto velocity = [&](Collider3D& c) -> Vec3 {
             Body3D* body = c.data_->attached.Get();
             if (!body || body->isKinematic || !body->data_->inWorld) return Vec3(0);
             return p.fresh ? body->data_->preStepVelocity : V3(body->data_->body->getLinearVelocity());
         };
-        p.relativeVelocity = velocity(b) - velocity(a);
+        p.relativeVelocity = velocity(swap ? x : y) - velocity(swap ? y : x);
     }
     if (!m) return;
     // Points of the manifold: normalWorldOnB points from body 1 toward body 0.
@@ -967,49 +904,16 @@ void World3D::Touch(Collider3D& x, Collider3D& y, bool trigger, const btPersiste
     }
 }
 
-bool IsContactListener3D(const Component& c) {
-    static std::unordered_map<const TypeInfo*, bool> byType;
-    const TypeInfo* t = &c.Type();
-    auto it = byType.find(t);
-    if (it == byType.end()) it = byType.emplace(t, dynamic_cast<const ContactListener3D*>(&c) != nullptr).first;
-    return it->second;
+void World3D::ContactsOf(const PairT& p, std::vector<ContactPoint3D>& points, Vec3& relativeVelocity) const {
+    points = p.points;
+    relativeVelocity = p.relativeVelocity;
 }
 
-bool HasContactListener3D(const Object& o) {
-    for (const auto& c : o.Components())
-        if (IsContactListener3D(*c)) return true;
-    return false;
-}
+bool IsContactListener3D(const Component& c) { return physics::IsListener<ContactListener3D>(c); }
 
-// Listening depends on the component types only: an unchanged signature of the types on
-// the collider's object and its body's object keeps the answer.
-static uint64_t TypeSignature(const Object& o) {
-    uint64_t s = o.Components().size();
-    for (const auto& c : o.Components()) {
-        uint64_t t = uint64_t(reinterpret_cast<uintptr_t>(&c->Type())) * 0x9E3779B97F4A7C15ull;
-        s += t ^ (t >> 29);
-    }
-    return s;
-}
+bool HasContactListener3D(const Object& o) { return physics::HasListener<ContactListener3D>(o); }
 
-bool World3D::Heard(Collider3D& c, bool inStep) {
-    ColliderData& d = *c.data_;
-    if (inStep && d.heardStamp == stepCount_) return d.heard;
-    const Object& own = c.object();
-    const Object* body = nullptr;
-    if (Body3D* b = d.attached.Get(); b && &b->object() != &own) body = &b->object();
-    uint64_t sig = TypeSignature(own) * 31 + (body ? TypeSignature(*body) : 7);
-    if (sig != d.heardSignature || d.heardStamp == 0) {
-        d.heardSignature = sig;
-        d.heard = HasContactListener3D(own) || (body && HasContactListener3D(*body));
-    }
-    d.heardStamp = stepCount_;
-    return d.heard;
-}
-
-void World3D::CollectPairs() {
-    ++stepCount_;
-    for (auto& p : pairs_) p.seen = false;
+void World3D::CollectLibraryPairs() {
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -1029,7 +933,10 @@ void World3D::CollectPairs() {
         if (!Heard(*c0, true) && !Heard(*c1, true)) continue;
         Touch(*c0, *c1, false, m, true);
     }
-    // The trigger pass, for every body kind.
+}
+
+void World3D::TriggerPass() {
+    // For every body kind.
     struct Tester : btCollisionWorld::ContactResultCallback {
         World3D* w = nullptr;
         Collider3D* t = nullptr;
@@ -1070,118 +977,9 @@ void World3D::CollectPairs() {
         tester.self = t->data_->object.get();
         world_->contactTest(t->data_->object.get(), tester);
     }
-    for (size_t i = 0; i < pairs_.size();) {
-        PairState& p = pairs_[i];
-        if (!p.seen) {
-            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, true);
-            ErasePair(i);
-            continue;
-        }
-        if (p.fresh) {
-            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, true);
-            p.fresh = false;
-        } else {
-            QueueEvents(p.key, p, p.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, true);
-        }
-        ++i;
-    }
-}
-
-void World3D::ErasePair(size_t i) {
-    pairIndex_.erase(pairs_[i].key);
-    if (i + 1 != pairs_.size()) {
-        pairs_[i] = std::move(pairs_.back());
-        pairIndex_[pairs_[i].key] = uint32_t(i);
-    }
-    pairs_.pop_back();
-}
-
-// Both sides' events for one pair; sides that nothing listens to are skipped.
-void World3D::QueueEvents(const PairKey& key, const PairState& p, EventKind kind, bool inStep) {
-    Collider3D* a = p.a.Get();
-    Collider3D* b = p.b.Get();
-    bool heard[2] = {a && Heard(*a, inStep), b && Heard(*b, inStep)};
-    for (int side = 0; side < 2; ++side) {
-        Collider3D* self = side == 0 ? a : b;
-        Collider3D* other = side == 0 ? b : a;
-        if (!self || !heard[side]) continue;
-        Event e;
-        e.kind = kind;
-        e.key = key;
-        e.side = side;
-        e.object = Ref<Object>(&self->object());
-        if (Body3D* sb = self->data_->attached.Get(); sb && &sb->object() != &self->object())
-            e.bodyObject = Ref<Object>(&sb->object());
-        e.data.collider = Ref<Collider3D>(other);
-        e.data.otherCollider = Ref<Collider3D>(self);
-        if (!p.trigger && other) {
-            e.data.body = other->data_->attached;
-            e.data.object = Ref<Object>(&other->object());
-            if (kind != EventKind::CollisionExit) {
-                e.data.contacts = p.points;
-                if (side == 0)
-                    for (auto& cp : e.data.contacts) cp.normal = -cp.normal;
-                e.data.relativeVelocity = side == 0 ? p.relativeVelocity : -p.relativeVelocity;
-            }
-        }
-        events_.push_back(std::move(e));
-    }
-}
-
-void World3D::QueueExitsOf(Collider3D& c) {
-    if (pairs_.empty()) return;
-    uint64_t s = c.data_->serial;
-    size_t before = events_.size();
-    for (size_t i = 0; i < pairs_.size();) {
-        const PairState& p = pairs_[i];
-        if (p.key.a != s && p.key.b != s) {
-            ++i;
-            continue;
-        }
-        QueueEvents(p.key, p, p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, false);
-        ErasePair(i);
-    }
-    // Exits of a collider that leaves wait for the next delivery.
-    physics::DeferEvents(events_, before, pending_);
-}
-
-void World3D::Deliver() {
-    physics::DeliverAll(events_, pending_, [this](const Event& e) { DeliverOne(e); });
-}
-
-void World3D::DeliverOne(const Event& e) {
-    physics::DeliverToListeners<ContactListener3D>(e, IsContactListener3D, [&e](ContactListener3D& l, Component* c) {
-        switch (e.kind) {
-            case EventKind::CollisionEnter:
-                Guarded(c, "EngineCollisionEnter", [&] { l.EngineCollisionEnter(e.data); });
-                break;
-            case EventKind::CollisionStay:
-                Guarded(c, "EngineCollisionStay", [&] { l.EngineCollisionStay(e.data); });
-                break;
-            case EventKind::CollisionExit:
-                Guarded(c, "EngineCollisionExit", [&] { l.EngineCollisionExit(e.data); });
-                break;
-            case EventKind::TriggerEnter:
-                Guarded(c, "EngineTriggerEnter", [&] { l.EngineTriggerEnter(e.data.collider); });
-                break;
-            case EventKind::TriggerStay:
-                Guarded(c, "EngineTriggerStay", [&] { l.EngineTriggerStay(e.data.collider); });
-                break;
-            case EventKind::TriggerExit:
-                Guarded(c, "EngineTriggerExit", [&] { l.EngineTriggerExit(e.data.collider); });
-                break;
-        }
-    });
 }
 
 // ---------------------------------------------------------------- queries
-
-bool World3D::Visible(const Collider3D& c, int mask) const {
-    const ColliderData& d = *c.data_;
-    if (!d.registered || !d.shape.shape) return false;
-    if (!((uint32_t(mask) >> (d.layer & 31)) & 1u)) return false;
-    return queriesHitTriggers || !d.builtTrigger;
-}
 
 bool World3D::Contains(Collider3D& c, const Vec3& point) {
     ColliderData& d = *c.data_;
@@ -1248,19 +1046,8 @@ std::vector<RaycastHit3D> World3D::Ray(const Vec3& origin, const Vec3& direction
         h.isTrigger = c->data_->builtTrigger;
         hits.push_back(h);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit3D& x, const RaycastHit3D& y) {
-        if (x.distance != y.distance) return x.distance < y.distance;
-        return x.collider.Get()->data_->serial < y.collider.Get()->data_->serial;
-    });
-    std::vector<RaycastHit3D> unique;
-    for (auto& h : hits) {
-        bool dup = false;
-        for (auto& u : unique)
-            if (u.collider == h.collider) dup = true;
-        if (!dup) unique.push_back(h);
-        if (!all && !unique.empty()) break;
-    }
-    return unique;
+    SortHits(hits, all, [](const RaycastHit3D& h) { return h.distance; });
+    return hits;
 }
 
 }  // namespace engine::physics3d

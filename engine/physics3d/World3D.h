@@ -24,7 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/physics/ContactEvents.h"
+#include "engine/physics/WorldSkeleton.h"
 #include "engine/physics3d/Physics3D.h"
 
 namespace engine::physics3d {
@@ -58,17 +58,9 @@ struct ShapeData {
     }
 };
 
-struct ColliderData {
-    uint64_t serial = 0;
-    bool registered = false;
-    bool shapeDirty = true;
-    uint32_t handle = 0;
-    Ref<Body3D> attached;        // the body it belongs to
+struct ColliderData : physics::ColliderCore<Body3D> {
     bool solidOnBody = false;    // part of the attached body's shape
-    uint64_t syncedVersion = 0;
-    int layer = 0;
     Shape3D built;
-    bool builtTrigger = false;
     bool builtAsHull = false;    // a mesh built as its hull for a dynamic body
     float builtFriction = 0, builtBounciness = 0;
     Vec3 builtScale{1};
@@ -78,8 +70,6 @@ struct ColliderData {
     std::unique_ptr<btCollisionObject> object;  // its own object: body-less or trigger
     ObjectInfo info;
     int childIndex = -1;                     // in its body's shape
-    uint64_t heardStamp = 0, heardSignature = 0;  // the listener check, once per step
-    bool heard = false;
     btTransform childTransform = btTransform::getIdentity();  // in the body's centre-of-mass frame
 };
 
@@ -117,39 +107,32 @@ struct JointData {
     bool anchorResolved = false;
 };
 
-using physics::PairKey;
-using physics::PairKeyHash;
-using physics::EventKind;
-
-struct PairState {
-    PairKey key;
-    Ref<Collider3D> a, b;
-    bool trigger = false;
-    bool fresh = true;
-    bool seen = false;
+// This step's contact points of a pair and the bodies' relative velocity.
+struct PairContacts3D {
     std::vector<ContactPoint3D> points;  // normals point from a to b
     Vec3 relativeVelocity{0};            // b's minus a's
 };
 
-using Event = physics::ContactEvent<Collision3D>;
+struct Traits3D {
+    using Collider = Collider3D;
+    using Body = Body3D;
+    using Listener = ContactListener3D;
+    using Collision = Collision3D;
+    using PairExtra = PairContacts3D;
+};
 
-class World3D : public btOverlapFilterCallback {
+class World3D : public physics::WorldSkeleton<World3D, Traits3D>, public btOverlapFilterCallback {
 public:
     static World3D& Get();
     btDiscreteDynamicsWorld& Library() { return *world_; }
 
     void AddBody(Body3D& b);
     void RemoveBody(Body3D& b);
-    void AddCollider(Collider3D& c);
-    void RemoveCollider(Collider3D& c);
     void AddJoint(Joint3D& j);
     void RemoveJoint(Joint3D& j);
     void MarkJoint(Joint3D& j);
     // Applies a body's fields (kind, gravity, mass, drag, constraints) at once.
     void Refresh(Body3D& b);
-
-    void Sync(bool full);
-    void Step();
 
     Collider3D* ColliderAt(const btCollisionObject* o, int childIndex) const;
     Body3D* BodyOf(const btCollisionObject* o) const;
@@ -157,26 +140,43 @@ public:
     Bounds WorldBounds(Collider3D& c);
     std::vector<RaycastHit3D> Ray(const Vec3& origin, const Vec3& direction, float distance, int mask, bool all);
 
-    bool LayersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
-    bool AnyLayersCollide(uint32_t a, uint32_t b) const;
+    bool AnyLayersCollide(uint32_t a, uint32_t b) const { return matrix_.AnyCollide(a, b); }
     void SetLayersCollide(int a, int b, bool collide);
     void ResetSettings();
-    bool queriesHitTriggers = true;
 
     // btOverlapFilterCallback: solid pairs with a dynamic side, by the layer matrix;
     // triggers never make library pairs (the trigger pass handles them).
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 
 private:
+    friend class physics::WorldSkeleton<World3D, Traits3D>;
     World3D();
     ~World3D() override;
-    static Ref<Body3D> FindBody(const Collider3D& c);
+    static physics::ColliderCore<Body3D>& Core(Collider3D& c) { return *c.data_; }
+    static const physics::ColliderCore<Body3D>& Core(const Collider3D& c) { return *c.data_; }
+    static bool Registered(const Body3D& b) { return b.data_->registered; }
+    static bool HasShape(const Collider3D& c) { return c.data_->shape.shape != nullptr; }
+    static const physics::ListenerCalls<Traits3D>& Calls();
+
+    // ---- the phases of Sync and Step ----
+    void BeforeSync();
+    void PrepareBody(Body3D& b);
+    void SyncCollider(Collider3D& c, bool full);
+    void FinishBody(Body3D& b);
+    void AfterSync();
+    void BeforeStep();
+    void StepLibrary();
+    void CopyBack();
+    void CollectLibraryPairs();
+    void TriggerPass();
+    void ContactsOf(const PairT& p, std::vector<ContactPoint3D>& points, Vec3& relativeVelocity) const;
+    void ReleaseCollider(Collider3D& c);
+
     void CreateBody(Body3D& b);
     void ApplyProperties(Body3D& b);
     void TakeOut(Body3D& b);
     void RebuildBody(Body3D& b);
     void SyncBodyPose(Body3D& b);
-    void SyncCollider(Collider3D& c, bool full);
     bool BuildShape(Collider3D& c, const Vec3& scale, bool hull);
     void PlaceOwnObject(Collider3D& c);
     void DropOwnObject(Collider3D& c);
@@ -185,14 +185,7 @@ private:
     void Form(Joint3D& j);
     void WakeAround(const btVector3& mn, const btVector3& mx);
     btTransform ShapeTransform(const Collider3D& c) const;
-    void CopyBack();
-    void CollectPairs();
     void Touch(Collider3D& x, Collider3D& y, bool trigger, const btPersistentManifold* m, bool xIsBody0);
-    void QueueEvents(const PairKey& key, const PairState& p, EventKind kind, bool inStep);
-    void QueueExitsOf(Collider3D& c);
-    void Deliver();
-    void DeliverOne(const Event& e);
-    bool Visible(const Collider3D& c, int mask) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -200,22 +193,8 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     Vec3 gravity_{0, 0, 0};
-    std::vector<Ref<Body3D>> bodies_;
-    std::vector<Ref<Collider3D>> colliders_;
     std::vector<Ref<Joint3D>> joints_;
-    std::vector<Ref<Body3D>> bodyHandles_;
-    std::vector<uint32_t> freeBodyHandles_;
-    std::vector<Ref<Collider3D>> colliderHandles_;
-    std::vector<uint32_t> freeColliderHandles_;
-    bool attachDirty_ = true;
-    uint32_t matrix_[32];
-    std::vector<PairState> pairs_;
-    std::unordered_map<PairKey, uint32_t, PairKeyHash> pairIndex_;
-    void ErasePair(size_t i);
-    bool Heard(Collider3D& c, bool inStep);
-    uint64_t stepCount_ = 1;
-    std::vector<Event> events_;
-    std::vector<Event> pending_;
+    physics::HandleTable<Body3D> bodyHandles_;
 };
 
 // Whether an object has a component that listens to 3D contacts (cached per type).

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/app/App.h"
+#include "engine/core/Systems.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"

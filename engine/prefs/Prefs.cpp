@@ -10,6 +10,8 @@
 #include <map>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Fields.h"
 
 namespace engine {
@@ -114,7 +116,7 @@ Color Material::Emission() const {
     return GetColor("_EmissionColor");
 }
 
-json Material::Describe() const {
+json Material::StateJson() const {
     json j;
     j["name"] = name;
     j["shader"] = shader;

@@ -81,7 +81,7 @@ public:
     // The emission added by lit shaders (black unless "_EMISSION" is on).
     Color Emission() const;
     // Observable state for the state dump: {"shader", "color", "texture", ...}.
-    json Describe() const;
+    json StateJson() const;
 
 private:
     std::map<std::string, Color> colors_;

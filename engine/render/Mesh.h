@@ -84,10 +84,11 @@ std::shared_ptr<Mesh> CombineMeshes(const std::vector<CombineInstance>& parts);
 std::shared_ptr<Mesh> LoadMesh(const std::string& path, int owner = -1);
 
 template <>
-struct FieldCodec<std::shared_ptr<Mesh>> {
+struct FieldCodec<std::shared_ptr<Mesh>> : DumpReturns<std::shared_ptr<Mesh>> {
     static void Load(std::shared_ptr<Mesh>& v, const json& j, LoadContext& ctx);
-    static json Dump(const std::shared_ptr<Mesh>& v, const DumpContext&) {
-        return v ? json(v->path.empty() ? v->name : v->path) : json(nullptr);
+    static void DumpInto(const std::shared_ptr<Mesh>& v, const DumpContext&, json& out) {
+        if (v) detail::WriteString(out, v->path.empty() ? v->name : v->path);
+        else detail::WriteNull(out);
     }
     static void Copy(std::shared_ptr<Mesh>& d, const std::shared_ptr<Mesh>& s, const RemapContext&) { d = s; }
     static bool IsMissing(const std::shared_ptr<Mesh>& v) { return !v; }

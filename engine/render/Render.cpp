@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Automation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
@@ -54,7 +56,7 @@ void Renderer::EngineDisable() {
 }
 
 void Renderer::EngineDumpState(json& f) const {
-    if (const auto& m = CurrentMaterial()) f["materialState"] = m->Describe();
+    if (const auto& m = CurrentMaterial()) f["materialState"] = m->StateJson();
     f["visible"] = visible_;
 }
 

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+class Material;
+class Renderer;
+struct RenderQueue;
+
 struct RibbonPoint {
     Vec3 position;
     float width;
@@ -18,5 +22,11 @@ struct RibbonPoint {
 // `viewDir` is used when `orthographic`, else the direction from `cameraPos`.
 void BuildRibbon(const std::vector<RibbonPoint>& pts, bool loop, bool orthographic, const Vec3& cameraPos,
                  const Vec3& viewDir, std::vector<Vertex2D>& out);
+
+// Builds the strip for the queue's camera and queues it as renderer `r`'s draw: the
+// material's texture, blend and render queue (3000 without one), the renderer's sorting
+// order and creation order, at the depth of its bounds' centre.
+void SubmitRibbon(RenderQueue& q, const Renderer& r, const Material* m, const std::vector<RibbonPoint>& pts,
+                  bool loop);
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Fields.h"
 #include "engine/render/Font.h"
 

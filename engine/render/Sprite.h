@@ -60,9 +60,12 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path, int owner = -1);
 
 // Scene data names sprites by path, atlas sprites included.
 template <>
-struct FieldCodec<std::shared_ptr<Sprite>> {
+struct FieldCodec<std::shared_ptr<Sprite>> : DumpReturns<std::shared_ptr<Sprite>> {
     static void Load(std::shared_ptr<Sprite>& v, const json& j, LoadContext& ctx);
-    static json Dump(const std::shared_ptr<Sprite>& v, const DumpContext&) { return v ? json(v->path) : json(nullptr); }
+    static void DumpInto(const std::shared_ptr<Sprite>& v, const DumpContext&, json& out) {
+        if (v) detail::WriteString(out, v->path);
+        else detail::WriteNull(out);
+    }
     static void Copy(std::shared_ptr<Sprite>& d, const std::shared_ptr<Sprite>& s, const RemapContext&) { d = s; }
     static bool IsMissing(const std::shared_ptr<Sprite>& v) { return !v; }
 };

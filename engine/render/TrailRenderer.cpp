@@ -1,5 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Ribbon.h"
 
@@ -57,14 +59,7 @@ void TrailRenderer::CollectDraws(RenderQueue& q, const Camera&) {
         float age = Clamp01(float((now - it->born) / double(time)));
         pts.push_back({it->position, LerpUnclamped(startWidth, endWidth, age), Lerp(startColor, endColor, age) * tint});
     }
-    std::vector<Vertex2D> v;
-    BuildRibbon(pts, false, q.orthographic, q.cameraPos, q.cameraForward, v);
-    if (v.empty()) return;
-    gl::BatchState s;
-    s.texture = m && m->mainTexture ? m->mainTexture.get() : nullptr;
-    s.blend = m && m->Blend() == gl::BlendMode::Additive ? gl::BlendMode::Additive : gl::BlendMode::Alpha;
-    q.AddTriangles(s, v.data(), v.size(), m && m->renderQueue >= 0 ? m->renderQueue : 3000, sortingOrder,
-                   q.DepthOf(WorldBounds().center), CreationOrder());
+    SubmitRibbon(q, *this, m, pts, false);
 }
 
 void TrailRenderer::EngineDumpState(json& f) const {

@@ -1,4 +1,6 @@
 // The desktop stand-in of the video advert service.
+
+#include <nlohmann/json.hpp>
 #include "engine/services/Ads.h"
 
 #include <algorithm>
@@ -94,12 +96,12 @@ bool IsInitialized() { return S().initialized; }
 void AddListener(Component* listener) {
     if (!listener || !listener->Alive()) return;
     if (!dynamic_cast<AdListener*>(listener)) {
-        Log::Warning(listener->Describe() + " is not an advert listener");
+        Log::Warning(listener->LogName() + " is not an advert listener");
         return;
     }
     auto& s = S();
     ++s.record.listenersAdded;
-    RecordEvent("ad", {{"call", "addListener"}, {"listener", listener->Describe()}});
+    RecordEvent("ad", {{"call", "addListener"}, {"listener", listener->LogName()}});
     for (auto& r : s.listeners)
         if (r.Get() == listener) return;
     s.listeners.emplace_back(listener);
@@ -109,7 +111,7 @@ void RemoveListener(Component* listener) {
     if (!listener) return;
     auto& s = S();
     ++s.record.listenersRemoved;
-    RecordEvent("ad", {{"call", "removeListener"}, {"listener", listener->Describe()}});
+    RecordEvent("ad", {{"call", "removeListener"}, {"listener", listener->LogName()}});
     std::erase_if(s.listeners, [listener](const Ref<Component>& r) { return !r || r.Get() == listener; });
 }
 

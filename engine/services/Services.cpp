@@ -1,4 +1,6 @@
 // The desktop implementations: share, links, leaderboard stand-in, phone bridge stand-in,
+
+#include <nlohmann/json.hpp>
 // device facts, quit, and the script commands that drive the stand-ins.
 #include "engine/services/Services.h"
 
@@ -14,6 +16,7 @@
 #include "engine/core/Automation.h"
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/ServiceQueue.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/app/App.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
@@ -24,8 +26,8 @@ void FieldCodec<Padding>::Load(Padding& v, const json& j, LoadContext& ctx) {
     }
 }
 
-json FieldCodec<Padding>::Dump(const Padding& v, const DumpContext&) {
-    return {JsonFloat(v.left), JsonFloat(v.right), JsonFloat(v.top), JsonFloat(v.bottom)};
+void FieldCodec<Padding>::DumpInto(const Padding& v, const DumpContext&, json& out) {
+    out = {JsonFloat(v.left), JsonFloat(v.right), JsonFloat(v.top), JsonFloat(v.bottom)};
 }
 
 void LayoutElement::Describe(TypeBuilder<LayoutElement>& t) {

@@ -27,9 +27,9 @@ struct Padding {
     bool operator==(const Padding&) const = default;
 };
 template <>
-struct FieldCodec<Padding> {
+struct FieldCodec<Padding> : DumpReturns<Padding> {
     static void Load(Padding& v, const json& j, LoadContext& ctx);
-    static json Dump(const Padding& v, const DumpContext&);
+    static void DumpInto(const Padding& v, const DumpContext&, json& out);
     static void Copy(Padding& d, const Padding& s, const RemapContext&) { d = s; }
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Widgets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -9,7 +11,7 @@ static std::shared_ptr<Sprite> Lookup(const std::shared_ptr<SpriteAtlas>& atlas,
                                       const Component& who) {
     if (name.empty()) return nullptr;
     auto s = atlas ? atlas->GetSprite(name) : LoadSprite(name);
-    if (!s) Log::Warning(who.Describe() + ": no sprite \"" + name + "\"" + (atlas ? " in atlas " + atlas->path : ""));
+    if (!s) Log::Warning(who.LogName() + ": no sprite \"" + name + "\"" + (atlas ? " in atlas " + atlas->path : ""));
     return s;
 }
 

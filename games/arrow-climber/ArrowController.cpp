@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/DumpFields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "games/arrow-climber/CameraController.h"
@@ -38,10 +39,14 @@ void ArrowController::EngineStart() {
     if (triggerDetector) triggerDetector->TriggerEnterEvent.Add(this, &ArrowController::OnTriggerEnter);
 }
 
-void ArrowController::EngineDumpState(nlohmann::json& fields) const {
-    fields["currentRotationX"] = currentRotationX ? nlohmann::json(JsonFloat(*currentRotationX)) : nlohmann::json();
-    fields["outOfBorder"] = outOfBorder ? nlohmann::json(*outOfBorder) : nlohmann::json();
-    fields["circle"] = circle ? nlohmann::json(PathOf(&circle->object())) : nlohmann::json();
+void ArrowController::EngineDumpState(nlohmann::json& out) const {
+    DumpFields fields(out);
+    if (currentRotationX) fields["currentRotationX"] = JsonFloat(*currentRotationX);
+    else fields["currentRotationX"] = nullptr;
+    if (outOfBorder) fields["outOfBorder"] = *outOfBorder;
+    else fields["outOfBorder"] = nullptr;
+    if (circle) fields["circle"] = PathOf(&circle->object());
+    else fields["circle"] = nullptr;
 }
 
 void ArrowController::ArrowState(State state) {

@@ -43,7 +43,8 @@ bool AdsManager::IsAdReady(const std::string& zoneId) const {
     return false;
 }
 
-void AdsManager::EngineDumpState(json& f) const {
+void AdsManager::EngineDumpState(json& out) const {
+    DumpFields f(out);
     f["gameCount"] = gameCount_;
     f["showCount"] = showCount_;
 }

@@ -26,9 +26,9 @@ struct CubeType {
 namespace engine {
 
 template <>
-struct FieldCodec<Pardavel::CubeType> {
+struct FieldCodec<Pardavel::CubeType> : DumpReturns<Pardavel::CubeType> {
     static void Load(Pardavel::CubeType& v, const json& j, LoadContext& ctx);
-    static json Dump(const Pardavel::CubeType& v, const DumpContext& ctx);
+    static void DumpInto(const Pardavel::CubeType& v, const DumpContext& ctx, json& out);
     static void Copy(Pardavel::CubeType& d, const Pardavel::CubeType& s, const RemapContext&) { d = s; }
 };
 

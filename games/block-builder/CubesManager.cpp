@@ -1,5 +1,7 @@
 #include "games/block-builder/CubesManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/Prefs.h"
 #include "games/block-builder/SingleInstance.h"
 
@@ -19,8 +21,8 @@ void FieldCodec<Pardavel::CubeType>::Load(Pardavel::CubeType& v, const json& j, 
     }
 }
 
-json FieldCodec<Pardavel::CubeType>::Dump(const Pardavel::CubeType& v, const DumpContext& ctx) {
-    return {{"name", v.name},
+void FieldCodec<Pardavel::CubeType>::DumpInto(const Pardavel::CubeType& v, const DumpContext& ctx, json& out) {
+    out = {{"name", v.name},
             {"material", FieldCodec<std::shared_ptr<Material>>::Dump(v.material, ctx)},
             {"particleEffect", FieldCodec<std::shared_ptr<Template>>::Dump(v.particleEffect, ctx)},
             {"worldSpaceParticle", v.worldSpaceParticle}};

@@ -230,13 +230,14 @@ void GameController::PlaySound(Sound SoundManager::*which) {
     if (auto sm = SoundManager::Instance) sm->PlaySound((*sm).*which, true, 1);
 }
 
-void GameController::EngineDumpState(json& f) const {
+void GameController::EngineDumpState(json& out) const {
+    DumpFields f(out);
     f["touchDisabled"] = touchDisabled_;
     f["hasFallen"] = hasFallen_;
     f["cubeNum"] = cubeNum_;
     f["storey"] = storey_;
     f["maxY"] = JsonFloat(maxY_);
-    f["lastLocalFreePos"] = JsonVec(lastLocalFreePos_);
+    f["lastLocalFreePos"] = lastLocalFreePos_;
     f["hopping"] = IsHopping();
 }
 

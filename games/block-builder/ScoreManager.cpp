@@ -46,7 +46,8 @@ void ScoreManager::UpdateBestHeight() {
     BestHeightUpdated.Raise(bestHeight_);
 }
 
-void ScoreManager::EngineDumpState(json& f) const {
+void ScoreManager::EngineDumpState(json& out) const {
+    DumpFields f(out);
     f["Score"] = score_;
     f["HighScore"] = highScore_;
     f["HasNewHighScore"] = hasNewHighScore_;

@@ -1,5 +1,7 @@
 #include "games/block-builder/SoundManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "hub/GameData.h"
 
 namespace engine {
@@ -20,8 +22,8 @@ void FieldCodec<Pardavel::Sound>::Load(Pardavel::Sound& v, const json& j, LoadCo
     }
 }
 
-json FieldCodec<Pardavel::Sound>::Dump(const Pardavel::Sound& v, const DumpContext& ctx) {
-    return {{"clip", FieldCodec<std::shared_ptr<AudioClip>>::Dump(v.clip, ctx)},
+void FieldCodec<Pardavel::Sound>::DumpInto(const Pardavel::Sound& v, const DumpContext& ctx, json& out) {
+    out = {{"clip", FieldCodec<std::shared_ptr<AudioClip>>::Dump(v.clip, ctx)},
             {"simultaneousPlayCount", v.simultaneousPlayCount}};
 }
 

@@ -60,9 +60,9 @@ private:
 namespace engine {
 
 template <>
-struct FieldCodec<Pardavel::Sound> {
+struct FieldCodec<Pardavel::Sound> : DumpReturns<Pardavel::Sound> {
     static void Load(Pardavel::Sound& v, const json& j, LoadContext& ctx);
-    static json Dump(const Pardavel::Sound& v, const DumpContext& ctx);
+    static void DumpInto(const Pardavel::Sound& v, const DumpContext& ctx, json& out);
     static void Copy(Pardavel::Sound& d, const Pardavel::Sound& s, const RemapContext&) { d = s; }
 };
 

@@ -1,7 +1,7 @@
 #include "games/counter-orbit/Circle.h"
-
 #include <cmath>
 
+#include "engine/core/DumpFields.h"
 #include "games/counter-orbit/GameManager.h"
 
 namespace Torvanel::Kernwick {
@@ -41,6 +41,9 @@ void Circle::CreatePoints() {
     }
 }
 
-void Circle::EngineDumpState(json& fields) const { fields["radius"] = JsonFloat(radius); }
+void Circle::EngineDumpState(json& out) const {
+    DumpFields fields(out);
+    fields["radius"] = JsonFloat(radius);
+}
 
 }  // namespace Torvanel::Kernwick

@@ -1,7 +1,7 @@
 #include "games/counter-orbit/GameManager.h"
-
 #include <algorithm>
 
+#include "engine/core/DumpFields.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
@@ -237,7 +237,8 @@ void GameManager::GameOver(Ref<Object> t1, Ref<Object> t2) {
     Tweens::Scale(t2, 1.5f, 0.1f).SetLoops(5, LoopType::Yoyo).SetLink(this).OnComplete(closeIn);
 }
 
-void GameManager::EngineDumpState(json& fields) const {
+void GameManager::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["isPlayingTuto"] = isPlayingTuto;
     fields["isGameOver"] = isGameOver;
     fields["point"] = point;

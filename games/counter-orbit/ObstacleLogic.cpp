@@ -1,5 +1,5 @@
 #include "games/counter-orbit/ObstacleLogic.h"
-
+#include "engine/core/DumpFields.h"
 #include "engine/tween/Tween.h"
 #include "games/counter-orbit/Circle.h"
 #include "games/counter-orbit/GameManager.h"
@@ -92,7 +92,8 @@ void ObstacleLogic::DOCollect() {
         .OnComplete([self] { Destroy(self); });
 }
 
-void ObstacleLogic::EngineDumpState(json& fields) const {
+void ObstacleLogic::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["kqType"] = Name(item.kqType);
     fields["isDown"] = item.isDown;
     fields["rotation"] = item.rotation;

@@ -1,5 +1,5 @@
 #include "games/counter-orbit/PlayerX.h"
-
+#include "engine/core/DumpFields.h"
 #include "engine/tween/Tween.h"
 #include "games/counter-orbit/Circle.h"
 #include "games/counter-orbit/GameManager.h"
@@ -121,7 +121,8 @@ void PlayerX::DOOnContactEnter(Ref<Collider2D> other) {
     Log::Warning("DOOnContactEnter with something else than an obstacle : " + o.Name());
 }
 
-void PlayerX::EngineDumpState(json& fields) const {
+void PlayerX::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["rotation"] = JsonFloat(GetRotation());
     fields["inside"] = IsInside();
 }

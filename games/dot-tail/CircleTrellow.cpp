@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/DumpFields.h"
 #include "engine/render/Render.h"
 #include "engine/tween/Tween.h"
 #include "games/dot-tail/GameManagerTrellow.h"
@@ -181,10 +182,12 @@ void CircleTrellow::HideLine() {
     if (line) line->SetEnabled(false);
 }
 
-void CircleTrellow::EngineDumpState(json& fields) const {
+void CircleTrellow::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["hasCollider"] = bool(_collider);
     fields["imFirstBody"] = imFirstBody;
-    fields["circleToFollow"] = circleToFollow ? json(circleToFollow->object().Name()) : json(nullptr);
+    if (circleToFollow) fields["circleToFollow"] = circleToFollow->object().Name();
+    else fields["circleToFollow"] = nullptr;
 }
 
 }  // namespace dot_tail

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/DumpFields.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Render.h"
@@ -329,7 +330,8 @@ void GameManagerTrellow::setHaveVideo(bool value) {
     Prefs::Save();
 }
 
-void GameManagerTrellow::EngineDumpState(json& fields) const {
+void GameManagerTrellow::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["point"] = point;
     fields["score"] = UtilTrellow::ScoreOf(point);
     fields["isStarted"] = isStarted;

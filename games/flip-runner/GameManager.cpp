@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DumpFields.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -227,11 +228,13 @@ void GameManager::PlatformLeft(int num, int numMax) {
     Tweens::DelayedCall(this, kReloadDelay, [] { Util::ReloadLevel(); }, true);
 }
 
-void GameManager::EngineDumpState(json& fields) const {
+void GameManager::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["platformCount"] = platforms.size();
     fields["gameStarted"] = gameStarted;
     fields["gameOver"] = over_;
-    fields["lastPlatform"] = lastPlatform ? json(lastPlatform->num) : json(nullptr);
+    if (lastPlatform) fields["lastPlatform"] = lastPlatform->num;
+    else fields["lastPlatform"] = nullptr;
     fields["gravityUp"] = gravityUp;
     fields["count"] = count;
     fields["point"] = point;

@@ -1,5 +1,7 @@
 #include "games/flip-runner/KqColor.h"
 
+#include <nlohmann/json.hpp>
+
 using Torvanel::Ombrastel::KqColor;
 
 void engine::FieldCodec<KqColor>::Load(KqColor& v, const json& j, LoadContext& ctx) {
@@ -13,6 +15,6 @@ void engine::FieldCodec<KqColor>::Load(KqColor& v, const json& j, LoadContext& c
     if (j.contains("colorB")) FieldCodec<Color>::Load(v.colorB, j["colorB"], ctx);
 }
 
-engine::json engine::FieldCodec<KqColor>::Dump(const KqColor& v, const DumpContext&) {
-    return {{"colorA", JsonColor(v.colorA)}, {"colorB", JsonColor(v.colorB)}};
+void engine::FieldCodec<KqColor>::DumpInto(const KqColor& v, const DumpContext&, json& out) {
+    out = {{"colorA", JsonColor(v.colorA)}, {"colorB", JsonColor(v.colorB)}};
 }

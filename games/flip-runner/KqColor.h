@@ -20,9 +20,9 @@ struct KqColor {
 }  // namespace Torvanel::Ombrastel
 
 template <>
-struct engine::FieldCodec<Torvanel::Ombrastel::KqColor> {
+struct engine::FieldCodec<Torvanel::Ombrastel::KqColor> : engine::DumpReturns<Torvanel::Ombrastel::KqColor> {
     static void Load(Torvanel::Ombrastel::KqColor& v, const json& j, LoadContext& ctx);
-    static json Dump(const Torvanel::Ombrastel::KqColor& v, const DumpContext& ctx);
+    static void DumpInto(const Torvanel::Ombrastel::KqColor& v, const DumpContext&, json& out);
     static void Copy(Torvanel::Ombrastel::KqColor& d, const Torvanel::Ombrastel::KqColor& s, const RemapContext&) {
         d = s;
     }

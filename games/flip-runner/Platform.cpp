@@ -1,9 +1,11 @@
 #include "games/flip-runner/Platform.h"
 
+#include <nlohmann/json.hpp>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "engine/core/DumpFields.h"
 #include "engine/tween/Tween.h"
 #include "games/flip-runner/Constants.h"
 #include "games/flip-runner/GameManager.h"
@@ -187,7 +189,8 @@ void Platform::AnimOut(float delay, std::function<void(int)> isFinished) {
         .OnComplete(done);
 }
 
-void Platform::EngineDumpState(json& fields) const {
+void Platform::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["platformPosition"] = platformPosition.ToJson();
     if (player) fields["distance"] = JsonFloat(distance());
 }

@@ -1,5 +1,6 @@
 #include "games/flip-runner/PlatformPositions.h"
 
+#include <nlohmann/json.hpp>
 #include <algorithm>
 
 #include "engine/core/Fields.h"

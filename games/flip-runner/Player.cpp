@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/DumpFields.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -131,11 +132,13 @@ void Player::GameOver() {
     if (auto mesh = object().GetComponent<MeshRenderer>()) mesh->SetEnabled(false);
 }
 
-void Player::EngineDumpState(json& fields) const {
+void Player::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["firstSound"] = firstSound;
     fields["canPlayFx"] = canPlayFx;
     fields["lastPosY"] = JsonFloat(lastPosY);
-    fields["pitch"] = audiosource ? json(JsonFloat(audiosource->Pitch())) : json(nullptr);
+    if (audiosource) fields["pitch"] = JsonFloat(audiosource->Pitch());
+    else fields["pitch"] = nullptr;
 }
 
 }  // namespace Torvanel::Ombrastel

@@ -34,7 +34,7 @@ bool GamePlayBase::CheckTable() {
     std::string why;
     if (ValidateColorTable(colorData, why)) return true;
     if (!reported_)
-        Log::Error(Component::Describe() + ": the " + ModeName(Mode()) + " colour table cannot be played: " + why);
+        Log::Error(LogName() + ": the " + ModeName(Mode()) + " colour table cannot be played: " + why);
     reported_ = true;
     return false;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 namespace Wendrath {
 
 const char* ModeName(GameMode mode) {
@@ -76,6 +78,6 @@ void FieldCodec<Wendrath::ColorData>::Load(Wendrath::ColorData& v, const json& j
     }
 }
 
-json FieldCodec<Wendrath::ColorData>::Dump(const Wendrath::ColorData& v, const DumpContext& ctx) {
-    return {{"colorName", v.colorName}, {"color", FieldCodec<Color>::Dump(v.color, ctx)}};
+void FieldCodec<Wendrath::ColorData>::DumpInto(const Wendrath::ColorData& v, const DumpContext& ctx, json& out) {
+    out = {{"colorName", v.colorName}, {"color", FieldCodec<Color>::Dump(v.color, ctx)}};
 }

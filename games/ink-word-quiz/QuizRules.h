@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 
@@ -47,8 +45,8 @@ bool ValidateColorTable(const std::vector<ColorData>& table, std::string& why);
 
 // Scene data: {"colorName": "RED", "color": "#e53935"}.
 template <>
-struct engine::FieldCodec<Wendrath::ColorData> {
+struct engine::FieldCodec<Wendrath::ColorData> : DumpReturns<Wendrath::ColorData> {
     static void Load(Wendrath::ColorData& v, const json& j, LoadContext& ctx);
-    static json Dump(const Wendrath::ColorData& v, const DumpContext& ctx);
+    static void DumpInto(const Wendrath::ColorData& v, const DumpContext& ctx, json& out);
     static void Copy(Wendrath::ColorData& d, const Wendrath::ColorData& s, const RemapContext&) { d = s; }
 };

@@ -27,7 +27,7 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
 
 void GameManager::EngineCreate() {
     if (!platformTemplate) {
-        Log::Error(Component::Describe() + ": no platform template, the track stays empty");
+        Log::Error(LogName() + ": no platform template, the track stays empty");
         return;
     }
     for (int i = 0; i < kPoolSize; ++i) MakePlatform();

@@ -178,7 +178,8 @@ bool GameManager::SkinOwned(int skin) const {
     return skin >= 0 && size_t(skin) < skinUnlocked.size() && skinUnlocked[size_t(skin)];
 }
 
-void GameManager::EngineDumpState(nlohmann::json& f) const {
+void GameManager::EngineDumpState(nlohmann::json& out) const {
+    DumpFields f(out);
     f["sceneName"] = sceneName;
     f["gameOver"] = gameOver;
     f["currentScore"] = currentScore;

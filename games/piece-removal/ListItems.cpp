@@ -1,5 +1,7 @@
 #include "games/piece-removal/ListItems.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {
@@ -31,8 +33,8 @@ void FieldCodec<Kestrune::LevelItems>::Load(Kestrune::LevelItems& v, const json&
               });
 }
 
-json FieldCodec<Kestrune::LevelItems>::Dump(const Kestrune::LevelItems& v, const DumpContext& ctx) {
-    return {{"levelName", v.levelName},
+void FieldCodec<Kestrune::LevelItems>::DumpInto(const Kestrune::LevelItems& v, const DumpContext& ctx, json& out) {
+    out = {{"levelName", v.levelName},
             {"levelIndex", v.levelIndex},
             {"levelNum", v.levelNum},
             {"unLock", v.unLock},
@@ -61,8 +63,8 @@ void FieldCodec<Kestrune::Items>::Load(Kestrune::Items& v, const json& j, LoadCo
               });
 }
 
-json FieldCodec<Kestrune::Items>::Dump(const Kestrune::Items& v, const DumpContext& ctx) {
-    return {{"skinSprite", v.skinSprite ? json(v.skinSprite->path) : json(nullptr)},
+void FieldCodec<Kestrune::Items>::DumpInto(const Kestrune::Items& v, const DumpContext& ctx, json& out) {
+    out = {{"skinSprite", v.skinSprite ? json(v.skinSprite->path) : json(nullptr)},
             {"skinIndex", v.skinIndex},
             {"skinCost", v.skinCost},
             {"unLock", v.unLock},

@@ -36,16 +36,16 @@ struct Items {
 namespace engine {
 
 template <>
-struct FieldCodec<Kestrune::LevelItems> {
+struct FieldCodec<Kestrune::LevelItems> : DumpReturns<Kestrune::LevelItems> {
     static void Load(Kestrune::LevelItems& v, const json& j, LoadContext& ctx);
-    static json Dump(const Kestrune::LevelItems& v, const DumpContext& ctx);
+    static void DumpInto(const Kestrune::LevelItems& v, const DumpContext& ctx, json& out);
     static void Copy(Kestrune::LevelItems& d, const Kestrune::LevelItems& s, const RemapContext& remap);
 };
 
 template <>
-struct FieldCodec<Kestrune::Items> {
+struct FieldCodec<Kestrune::Items> : DumpReturns<Kestrune::Items> {
     static void Load(Kestrune::Items& v, const json& j, LoadContext& ctx);
-    static json Dump(const Kestrune::Items& v, const DumpContext& ctx);
+    static void DumpInto(const Kestrune::Items& v, const DumpContext& ctx, json& out);
     static void Copy(Kestrune::Items& d, const Kestrune::Items& s, const RemapContext& remap);
 };
 

@@ -87,9 +87,10 @@ void PieceScript::SetColor(const Color& color) {
 
 Color PieceScript::GetColor() const { return pieceSprite ? pieceSprite->color : Color::White(); }
 
-void PieceScript::EngineDumpState(nlohmann::json& f) const {
+void PieceScript::EngineDumpState(nlohmann::json& out) const {
+    DumpFields f(out);
     f["kinematic"] = myBody ? myBody->IsKinematic() : true;
-    if (pieceSprite) f["color"] = JsonColor(pieceSprite->color);
+    if (pieceSprite) f["color"] = pieceSprite->color;
 }
 
 }  // namespace Kestrune

@@ -166,7 +166,8 @@ void BallVessiko::DOOnContactEnter(Ref<Collider2D> other) {
     Log::Warning(object().Name() + " with something else than an obstacle : " + o.Name());
 }
 
-void BallVessiko::EngineDumpState(json& fields) const {
+void BallVessiko::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["is_jumping"] = is_jumping;
     fields["rotation"] = JsonFloat(GetRotation());
 }

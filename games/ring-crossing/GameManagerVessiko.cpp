@@ -251,7 +251,8 @@ void GameManagerVessiko::GameOver(Ref<Object> t1) {
     Tweens::Scale(t1, 1.5f, 0.1f).SetLoops(5, LoopType::Yoyo).SetLink(this).OnComplete(closeIn);
 }
 
-void GameManagerVessiko::EngineDumpState(json& fields) const {
+void GameManagerVessiko::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["radiusBorder"] = JsonFloat(radiusBorder);
     fields["isGameOver"] = isGameOver;
     fields["point"] = point;

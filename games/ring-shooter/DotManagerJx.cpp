@@ -100,7 +100,8 @@ void DotManagerJx::EngineTriggerEnter2D(Ref<Collider2D> other) {
     if (other) Touched(Ref<Object>(&other->object()));
 }
 
-void DotManagerJx::EngineDumpState(json& fields) const {
+void DotManagerJx::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["isMoving"] = isMoving;
     fields["isOnCircle"] = isOnCircle;
 }

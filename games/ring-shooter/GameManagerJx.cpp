@@ -334,7 +334,8 @@ void GameManagerJx::PlaySound(const AssetRef<AudioClip>& clip) {
     _audioSourceFX->PlayOneShot(clip);
 }
 
-void GameManagerJx::EngineDumpState(json& fields) const {
+void GameManagerJx::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["Level"] = Level;
     fields["success"] = success;
     fields["isGameOver"] = isGameOver;

@@ -1,5 +1,7 @@
 #include "games/ring-shooter/KqColorJx.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ring_shooter {
 
 namespace {
@@ -50,8 +52,8 @@ void FieldCodec<ring_shooter::KqColorJx>::Load(ring_shooter::KqColorJx& v, const
     }
 }
 
-json FieldCodec<ring_shooter::KqColorJx>::Dump(const ring_shooter::KqColorJx& v, const DumpContext&) {
-    return {{"colorBright", JsonColor(v.colorBright)}, {"colorDark", JsonColor(v.colorDark)}};
+void FieldCodec<ring_shooter::KqColorJx>::DumpInto(const ring_shooter::KqColorJx& v, const DumpContext&, json& out) {
+    out = {{"colorBright", JsonColor(v.colorBright)}, {"colorDark", JsonColor(v.colorDark)}};
 }
 
 }  // namespace engine

@@ -29,9 +29,9 @@ public:
 
 namespace engine {
 template <>
-struct FieldCodec<ring_shooter::KqColorJx> {
+struct FieldCodec<ring_shooter::KqColorJx> : DumpReturns<ring_shooter::KqColorJx> {
     static void Load(ring_shooter::KqColorJx& v, const json& j, LoadContext& ctx);
-    static json Dump(const ring_shooter::KqColorJx& v, const DumpContext&);
+    static void DumpInto(const ring_shooter::KqColorJx& v, const DumpContext&, json& out);
     static void Copy(ring_shooter::KqColorJx& d, const ring_shooter::KqColorJx& s, const RemapContext&) { d = s; }
 };
 }  // namespace engine

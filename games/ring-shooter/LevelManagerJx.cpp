@@ -27,6 +27,9 @@ const Level& LevelManagerJx::GetLevel(int level) {
     return levels[size_t(i)];
 }
 
-void LevelManagerJx::EngineDumpState(engine::json& fields) const { fields["levelCount"] = levels.size(); }
+void LevelManagerJx::EngineDumpState(engine::json& out) const {
+    engine::DumpFields fields(out);
+    fields["levelCount"] = levels.size();
+}
 
 }  // namespace ring_shooter

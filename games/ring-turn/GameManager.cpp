@@ -106,6 +106,9 @@ int* GameManager::ModeBest() {
     return nullptr;
 }
 
-void GameManager::EngineDumpState(nlohmann::json& f) const { f["hasData"] = data.has_value(); }
+void GameManager::EngineDumpState(nlohmann::json& out) const {
+    engine::DumpFields f(out);
+    f["hasData"] = data.has_value();
+}
 
 }  // namespace Tessmoor

@@ -75,6 +75,9 @@ void InGameGUI::ShareButton() {
     if (auto share = ShareScript::instance) share->ButtonShare();
 }
 
-void InGameGUI::EngineDumpState(nlohmann::json& f) const { f["panelStarted"] = panelStarted_; }
+void InGameGUI::EngineDumpState(nlohmann::json& out) const {
+    engine::DumpFields f(out);
+    f["panelStarted"] = panelStarted_;
+}
 
 }  // namespace Tessmoor

@@ -67,7 +67,7 @@ std::vector<Color> GameManager::DefaultColors() {
 
 void GameManager::CheckColors() {
     if (DistinctColors(colors) < 2) {
-        Log::Error(Component::Describe() + ": " + std::to_string(colors.size()) +
+        Log::Error(LogName() + ": " + std::to_string(colors.size()) +
                    " colours, fewer than two different ones; playing with two default colours");
         colors = DefaultColors();
         return;  // the bar's segments cannot fit a list the scene never meant
@@ -75,11 +75,11 @@ void GameManager::CheckColors() {
     if (!obtacleTemplate || !obtacleTemplate->root) return;
     auto bar = obtacleTemplate->Root().GetComponent<Obstacle>();
     if (!bar) {
-        Log::Error(Component::Describe() + ": the bar template carries no Obstacle");
+        Log::Error(LogName() + ": the bar template carries no Obstacle");
         return;
     }
     if (bar->srs.size() != colors.size())
-        Log::Error(Component::Describe() + ": a bar has " + std::to_string(bar->srs.size()) + " segments for " +
+        Log::Error(LogName() + ": a bar has " + std::to_string(bar->srs.size()) + " segments for " +
                    std::to_string(colors.size()) + " colours; only the first " +
                    std::to_string(std::min(bar->srs.size(), colors.size())) + " take one");
 }
@@ -90,7 +90,7 @@ void GameManager::EngineCreate() {
     CheckColors();
     player = FindObjectOfType<Player>(true);
     if (player) player->object().SetActive(false);
-    else Log::Error(Component::Describe() + ": the scene has no ball (Player)");
+    else Log::Error(LogName() + ": the scene has no ball (Player)");
     audioSource = object().GetComponent<AudioSource>();
     if (Time::RealTime() < 2) Tweens::Init();
     SetPoint(0);
@@ -229,9 +229,11 @@ Routine GameManager::GameOverRoutine() {
     }
 }
 
-void GameManager::EngineDumpState(json& fields) const {
+void GameManager::EngineDumpState(json& out) const {
+    DumpFields fields(out);
     fields["point"] = m_point;
-    fields["player"] = player ? json(PathOf(&player->object())) : json(nullptr);
+    if (player) fields["player"] = PathOf(&player->object());
+    else fields["player"] = nullptr;
 }
 
 }  // namespace Torvanel::Drumbeck

@@ -42,7 +42,7 @@ void Obstacle::PlaceAtBorder() {
     Ref<Renderer> square;
     if (gameManager && gameManager->background) square = gameManager->background->GetComponent<Renderer>();
     if (!square || srs.empty() || !srs.front()) {
-        Log::Error(Component::Describe() + ": a border bar needs the background's sprite and a first segment");
+        Log::Error(LogName() + ": a border bar needs the background's sprite and a first segment");
         return;
     }
     // World bounds: the background is scaled to the play square at start (before this).

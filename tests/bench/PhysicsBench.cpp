@@ -11,8 +11,8 @@
 
 #include <chrono>
 
-#include "engine/app/App.h"
 #include "engine/core/Core.h"
+#include "engine/core/Systems.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"

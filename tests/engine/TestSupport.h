@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Tests read state dumps and write scene documents.
+#include <nlohmann/json.hpp>
+
 #include "engine/app/App.h"
 #include "engine/core/Core.h"
 #include "engine/core/Scheduler.h"

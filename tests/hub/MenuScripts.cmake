@@ -1,17 +1,22 @@
 # The main menu's scripts (tests/hub/menu/*.script) run on a copy of the app's data in
 # which the games that have no scenes yet have stand-in first scenes (MenuData.cmake),
-# so that game buttons can be tested before the games are built. The copy is rebuilt
-# at every build; a second copy holds only two games, for the sparse grid.
+# so that game buttons can be tested before the games are built. The copies are rebuilt
+# when a data file or the writer changes; a second copy holds only two games, for the
+# sparse grid.
 set(HUB_MENU_DATA ${CMAKE_CURRENT_BINARY_DIR}/hub-menu-data)
 set(HUB_MENU_DATA_TWO ${CMAKE_CURRENT_BINARY_DIR}/hub-menu-data-two)
-add_custom_target(hub_menu_data ALL
+file(GLOB_RECURSE hub_menu_inputs ${PROJECT_SOURCE_DIR}/data/*)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/hub-menu-data.stamp
   COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/data -DDEST=${HUB_MENU_DATA}
           -P ${CMAKE_CURRENT_LIST_DIR}/MenuData.cmake
   COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/data -DDEST=${HUB_MENU_DATA_TWO} -DONLY=Plimsor,Pardavel
           -P ${CMAKE_CURRENT_LIST_DIR}/MenuData.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/hub-menu-data.stamp
+  DEPENDS ${hub_menu_inputs} ${CMAKE_CURRENT_LIST_DIR}/MenuData.cmake
   COMMENT "Main menu test data" VERBATIM)
+add_custom_target(hub_menu_data ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/hub-menu-data.stamp)
 
-file(GLOB HUB_MENU_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/menu/*.script)
+file(GLOB HUB_MENU_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/menu/*.script)
 foreach(script ${HUB_MENU_SCRIPTS})
   file(STRINGS ${script} first LIMIT_COUNT 1)
   set(args "")
