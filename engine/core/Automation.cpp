@@ -94,15 +94,24 @@ std::string Span(const Rect& r) {
 
 std::vector<std::string> LayoutProblems(const std::string& scope) {
     std::vector<LayoutItem> all = LayoutItems();
-    std::vector<LayoutItem> covers, items;
-    for (auto& i : all) (i.kind == LayoutItem::Cover ? covers : items).push_back(i);
-    // Hidden under a panel drawn later (not one of its own parents).
+    std::vector<LayoutItem> panels, items;
+    for (auto& i : all) (i.kind == LayoutItem::Cover ? panels : items).push_back(i);
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    // Hidden under a panel drawn later (not one of its own parents): what of it is on
+    // the screen lies under that panel.
     auto hidden = [&](const LayoutItem& i) {
-        for (auto& c : covers)
-            if (c.order > i.order && !IsUnder(i.object, c.object) && Covers(c.rect, i.rect)) return true;
+        float x0 = std::max(i.rect.x, 0.0f), y0 = std::max(i.rect.y, 0.0f);
+        Rect seen{x0, y0, std::min(i.rect.XMax(), screen.width) - x0, std::min(i.rect.YMax(), screen.height) - y0};
+        for (auto& c : panels)
+            if (c.order > i.order && c.object != i.object && !IsUnder(i.object, c.object) && Covers(c.rect, seen))
+                return true;
         return false;
     };
-    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    // Panels that are themselves hidden (a screen under a pop-up) hide nothing and have
+    // no edges to cross.
+    std::vector<LayoutItem> covers;
+    for (auto& c : panels)
+        if (!hidden(c)) covers.push_back(c);
     std::vector<LayoutItem> shown;
     for (auto& i : items) {
         if (!i.object || !Intersect(i.rect, screen) || hidden(i)) continue;
@@ -114,7 +123,7 @@ std::vector<std::string> LayoutProblems(const std::string& scope) {
     for (auto& i : shown) {
         if (!Covers(screen, i.rect)) out.push_back(Describe(i) + " leaves the screen (" + Span(i.rect) + ")");
         if (i.kind != LayoutItem::Text) continue;
-        if (i.backing && !Covers(*i.backing, i.rect))
+        if (i.backing && Intersect(*i.backing, i.rect) && !Covers(*i.backing, i.rect))
             out.push_back(Describe(i) + " spills out of " + PathOf(i.backingObject) + " (" + Span(i.rect) +
                           " in " + Span(*i.backing) + ")");
         // Half on a panel and half off it (a label across a card's edge).

@@ -704,6 +704,16 @@ TEST_F(UiTest, TheLayoutCheckNamesTextsAndButtonsThatLeaveTheScreenOrMeet) {
              auto b = MakeButton("B", c, {0, 0}, {120, 120});
              text(MakeRect("Caption", Ref<Object>(&b->object()), {0, 0}, {600, 120}), "PLAY AGAIN NOW");
          }, {"Canvas/B/Caption (text) spills out of Canvas/B"}},
+        {"a caption below its icon button", [&](Ref<Object> c) {
+             auto b = MakeButton("B", c, {0, 0}, {120, 120});
+             text(MakeRect("Caption", Ref<Object>(&b->object()), {0, -100}, {300, 60}), "SOUND");
+         }, {}},
+        {"a label on a panel of a screen under a pop-up", [&](Ref<Object> c) {
+             MakeImage("Card", c, {0, 200}, {600, 300});
+             auto popup = MakeImage("Popup", c, {0, 0}, {1080, 1920});
+             popup->GetComponent<UiImage>()->color = Color(0, 0, 0, 0.8f);
+             text(MakeRect("Label", popup, {0, 50}, {600, 80}), "NEXT");
+         }, {}},
         {"partly off the screen", [&](Ref<Object> c) {
              text(MakeRect("A", c, {-560, 0}, {400, 80}), "HELLO");
          }, {"Canvas/A (text) leaves the screen"}},
