@@ -11,6 +11,7 @@
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
+#include "games/planet-guard/PlanetGuardTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
@@ -45,6 +46,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
         &Torvanel::Sablonne::kGame,
+        &Varnholt::kGame,
     };
     return list;
 }
