@@ -64,6 +64,10 @@ protected:
     // A run in which only the test sends enemies.
     void StartQuietRun() {
         StartRun();
+        Quiet();
+    }
+    // No more enemies but the test's own.
+    void Quiet() {
         StopRoutine(spawner.Get(), "SpawnLoop");
         for (const auto& e : spawner->PoolObjects) e->SetActive(false);
     }
