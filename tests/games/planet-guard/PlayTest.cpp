@@ -52,7 +52,7 @@ TEST_F(Play, RandomPressesLoseThePlanetQuicklyAndAPlayerWhoMeetsEachEnemyKeepsIt
     Click(kTryAgain);
     const double start = Time::RealTime();
     bool held = false;
-    while (gm->isPlaying && Time::RealTime() - start < 120) {
+    while (gm->isPlaying && Time::RealTime() - start < 90) {
         Ref<qv_EnemyController> next;
         for (const auto& e : Flying())
             if (Arrival(*e) > 0.05f && (!next || Arrival(*e) < Arrival(*next))) next = e;
@@ -65,22 +65,24 @@ TEST_F(Play, RandomPressesLoseThePlanetQuicklyAndAPlayerWhoMeetsEachEnemyKeepsIt
             if (std::abs(diff) > 6 && (diff > 0) != goingLeft) wantTap = true;
             wantHold = std::abs(diff) > 25;
         }
-        if (wantTap) {
+        if (wantTap) {  // a new touch reverses; holding it on boosts
             if (held) Release();
             Press(0.5f, 0.6f);
             held = true;
         } else if (held && !wantHold) {
             Release();
             held = false;
-        } else if (!held && wantHold && false) {
         } else {
             Frames(1);
         }
     }
     const double steadyTime = Time::RealTime() - start;
     const int steady = gm->isPlaying ? score->m_currentScore : std::stoi(TextOf(kLast));
-    std::printf("random: %.1f s, %.1f points a run; steady: %.1f s, %d points\n", randomTime / runs,
-                double(randomTotal) / runs, steadyTime, steady);
+
+    EXPECT_LT(randomTime / runs, 15);
+    EXPECT_LT(double(randomTotal) / runs, 15);
+    EXPECT_GT(steadyTime, 60) << "the steady player keeps the planet for a minute and more";
+    EXPECT_GT(steady, 10 * randomTotal / runs);
     EXPECT_EQ(Errors(), 0);
 }
 
