@@ -172,6 +172,18 @@ def button(name, path, transform, color, on_click, children, shape="UI/Pill", ex
               children, active)
 
 
+def icon_label(icon_name, text, size, icon_size):
+    """An icon and a label centred together in a button (the label's width estimated
+    from the bold font's capitals)."""
+    width = len(text) * 0.7 * size
+    gap = 0.35 * size
+    total = icon_size + gap + width
+    left = -total / 2
+    return [icon("Icon", icon_name, rt((round(left + icon_size / 2), 0), (icon_size, icon_size))),
+            label("Label", text, rt((round(left + icon_size + gap + width / 2), 0), (round(width + 60), size * 1.6)),
+                  size, INK)]
+
+
 def round_button(name, path, pos, icon_name, on_click, color=GLASS, extra=None):
     return button(name, path, rt(pos, (132, 132), (0.5, 0), (0.5, 0)), color, on_click,
                   [icon("Icon", icon_name, rt((0, 0), (70, 70)))], shape="UI/Round", extra=extra)
@@ -354,8 +366,7 @@ def menu():
             label("Best", "BEST SCORE: 0", rt((0, -500), (760, 70), (0.5, 1), (0.5, 1)), 48, GOLD),
             button("Play", main_path + "/Play", rt((0, 330), (520, 160), (0.5, 0), (0.5, 0)), PLAY,
                    [gm_call("TryAgain")],
-                   [icon("Icon", "play", rt((-150, 0), (64, 64))),
-                    label("Label", "PLAY", rt((40, 0), (280, 120)), 76, INK, "MiddleLeft")]),
+                   icon_label("play", "PLAY", 76, 64)),
             ui("Buttons", rt((0, 110), (720, 132), (0.5, 0), (0.5, 0)), children=[
                 round_button("Sound", buttons_path + "/Sound", (-270, 0), "volume-up", [gm_call("SwitchAudio")]),
                 round_button("Leaderboard", buttons_path + "/Leaderboard", (-90, 0), "trophy",
@@ -377,13 +388,11 @@ def menu():
                 label("Caption", "SCORE", rt((0, 85), (600, 60)), 40, MUTED),
                 label("Score", "0", rt((0, -20), (600, 160)), 150, GOLD),
                 button("Share", over_path + "/Card/Share", rt((0, -170), (300, 96)), GLASS, [gm_call("Share")],
-                       [icon("Icon", "share-alt", rt((-80, 0), (46, 46))),
-                        label("Label", "SHARE", rt((30, 0), (170, 80)), 42, INK, "MiddleLeft")]),
+                       icon_label("share-alt", "SHARE", 42, 46)),
             ]),
             button("TryAgain", over_path + "/TryAgain", rt((0, 330), (600, 160), (0.5, 0), (0.5, 0)), PLAY,
                    [gm_call("TryAgain")],
-                   [icon("Icon", "refresh", rt((-200, 0), (64, 64))),
-                    label("Label", "TRY AGAIN", rt((40, 0), (380, 120)), 70, INK, "MiddleLeft")]),
+                   icon_label("refresh", "TRY AGAIN", 62, 60)),
         ]),
     ], active=False)
     return canvas("Menu", 1, [main, over])
@@ -400,11 +409,9 @@ def pause_screen():
                 label("Title", "PAUSED", rt((0, 180), (600, 110)), 84, INK),
                 button("Resume", path + "/Resume", rt((0, 20), (460, 140)), PLAY,
                        [call("TimeManager", "Varnholt.qv_TimeManager", "Pause")],
-                       [icon("Icon", "play", rt((-140, 0), (56, 56))),
-                        label("Label", "RESUME", rt((40, 0), (280, 110)), 62, INK, "MiddleLeft")]),
+                       icon_label("play", "RESUME", 56, 52)),
                 button("Exit", path + "/Exit", rt((0, -160), (460, 120)), GLASS, [gm_call("ExitScene")],
-                       [icon("Icon", "home", rt((-140, 0), (52, 52))),
-                        label("Label", "MENU", rt((40, 0), (280, 100)), 54, INK, "MiddleLeft")]),
+                       icon_label("home", "MENU", 52, 50)),
             ]),
         ]),
     ], active=False)
@@ -546,8 +553,8 @@ def sprites():
         {"type": "circle", "color": "#7a1f2e", "radius": 4},
     ], pixelsPerUnit=PPU * 1.15))
     s("Streak", shape([128, 32], [
-        {"type": "line", "from": [8, 16], "to": [120, 16], "width": 6, "color": "#ffffff40", "feather": 6},
-        {"type": "line", "from": [60, 16], "to": [122, 16], "width": 10, "color": "#ffffff90", "feather": 5},
+        {"type": "line", "from": [8, 16], "to": [120, 16], "width": 6, "color": "#ffffff70", "feather": 6},
+        {"type": "line", "from": [60, 16], "to": [122, 16], "width": 10, "color": "#ffffffd0", "feather": 5},
     ], pixelsPerUnit=PPU))
     s("Moon", shape(64, [
         {"type": "circle", "color": INK, "radius": 29},
