@@ -9,6 +9,7 @@
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
+#include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
@@ -45,6 +46,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
         &Torvanel::Sablonne::kGame,
+        &lane_jumper::kGame,
     };
     return list;
 }
