@@ -145,8 +145,8 @@ def button(name, path, transform, color, handler, children):
 
 def wide_button(name, path, y, color, handler, icon_name, text):
     return button(name, path, rt((0, y), (560, 170)), color, handler, [
-        icon("Icon", icon_name, rt((-150, 0), (70, 70))),
-        label("Label", text, rt((45, 0), (330, 120)), 70, INK, "MiddleLeft"),
+        icon("Icon", icon_name, rt((-185, 0), (68, 68))),
+        label("Label", text, rt((60, 0), (370, 120)), 66, INK, "MiddleLeft"),
     ])
 
 
@@ -347,7 +347,7 @@ def start_menu():
             label("Title", "Lane Jumper", rt((0, 440), (860, 150)), 116),
             ui("Picture", rt((0, 270), (420, 150)), children=[
                 ui("Runner", rt((-90, -20), (90, 90)), [img("Sprites/Runner")]),
-                ui("Spike", rt((90, -32), (80, 66)), [img("Sprites/Traps/Spike")]),
+                ui("Spike", rt((90, -32), (80, 66)), [img("UI/Spike")]),
             ]),
             label("Hint", "Tap to hop, hold to leap", rt((0, 150), (860, 60)), 44, MUTED),
             label("Best", "BEST: 0", rt((0, 50), (860, 80)), 60, GOLD),
@@ -391,7 +391,11 @@ def scene():
     objects = [camera(), obj("EventSystem", [comp("EventSystem")]), backdrop()]
     objects += managers()
     objects += [floor(i, y) for i, y in enumerate(FLOOR_YS)]
-    objects.append(slab("Roof", ROOF_Y))
+    # Above the top lane and below the bottom one the screen is floor colour at every shape.
+    objects.append(obj("Roof", [comp("SpriteRenderer", sprite="Sprites/Square", color=SLAB, sortingOrder=6)],
+                       pos=(0, r(ROOF_Y - SLAB_H + 5), 0), scale=(SLAB_W, 10, 1)))
+    objects.append(obj("Base", [comp("SpriteRenderer", sprite="Sprites/Square", color=SLAB, sortingOrder=6)],
+                       pos=(0, r(FLOOR_YS[-1] - SLAB_H - 5 + 0.01), 0), scale=(SLAB_W, 10, 1)))
     objects.append(canvas())
     return {"name": "Brastow", "objects": objects}
 
@@ -424,6 +428,8 @@ def resources():
     for name, parts in TRAPS:
         write(RESOURCES, "Sprites/Traps/%s.shape" % name, trap_art(parts))
 
+    write(RESOURCES, "UI/Spike.shape", shape([80, 66], [
+        {"type": "polygon", "color": CORAL, "points": [[4, 1], [76, 1], [40, 64]]}]))
     write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
     write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
     write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
