@@ -29,6 +29,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -317,6 +318,19 @@ public:
         return p;
     }
 
+    // `reveal TARGET`: the nearest scroll view holding the target scrolls it into view,
+    // and one frame runs so that the screen shows it.
+    bool Reveal(const Command& c) {
+        Ref<Object> o = Resolve(c.words[0], false);
+        if (!o) return Fail(c, "no active target " + c.words[0]);
+        Ref<RectTransform> rect = RectTransform::Of(*o);
+        Ref<ScrollRect> view;
+        for (Object* p = o->ParentPtr(); p && !view; p = p->ParentPtr()) view = p->GetComponent<ScrollRect>();
+        if (!rect || !view) return Fail(c, PathOf(o.Get()) + " is not inside a scroll view");
+        view->ScrollToShow(*rect);
+        return Frame();
+    }
+
     // An object by path, "~SUBSTRING" (first active whose path contains it) or "@Type.Method".
     Ref<Object> Resolve(const std::string& target, bool allowInactive) {
         if (target.size() > 1 && (target[0] == '~' || target[0] == '@')) {
@@ -412,6 +426,7 @@ public:
                 std::optional<Vec2> p = TargetPoint(c);
                 return p && Tap(*p);
             }
+            case CmdKind::Reveal: return Reveal(c);
             case CmdKind::Tilt: Input::SetAcceleration({float(n[0]), float(n[1]), float(n[2])}); return true;
             case CmdKind::Focus: App::Get().SetPaused(c.words[0] == "lost"); return true;
             case CmdKind::Service:

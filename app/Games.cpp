@@ -3,11 +3,14 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "games/arrow-climber/ArrowClimberTypes.h"
+#include "games/blob-drag/BlobDragTypes.h"
 #include "games/block-builder/BlockBuilderTypes.h"
 #include "games/block-stacker/BlockStackerTypes.h"
+#include "games/colour-floor/ColourFloorTypes.h"
 #include "games/counter-orbit/CounterOrbitTypes.h"
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
+#include "games/form-switch/FormSwitchTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
@@ -17,6 +20,9 @@
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
+#include "games/tap-physics/TapPhysicsTypes.h"
+#include "games/tunnel-turn/TunnelTurnTypes.h"
+#include "games/turn-path/TurnPathTypes.h"
 #include "games/turning-path/TurningPathTypes.h"
 #include "games/wall-jump/WallJumpTypes.h"
 #include "hub/HubTypes.h"
@@ -45,7 +51,13 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Ombrastel::kGame,
         &Torvanel::Drumbeck::kGame,
         &dot_tail::kGame,
+        &tap_physics::kGame,
+        &Quillane::kGame,
+        &Torvanel::Grindlow::kGame,
         &Torvanel::Sablonne::kGame,
+        &turn_path::kGame,
+        &Torvanel::Mirrowel::kGame,
+        &Torvanel::Cantreth::kGame,
         &lane_jumper::kGame,
     };
     return list;

@@ -299,6 +299,11 @@ static bool ParseLine(const std::vector<std::string>& w, const std::vector<bool>
         if (argc != 1) return why = "click takes one target", false;
         return Target(w, c, why);
     }
+    if (v == "reveal") {
+        c.kind = CmdKind::Reveal;
+        if (argc != 1) return why = "reveal takes one target", false;
+        return Target(w, c, why);
+    }
     if (v == "tilt") {
         c.kind = CmdKind::Tilt;
         return nums(3);

@@ -9,7 +9,7 @@ namespace arcade {
 
 enum class CmdKind {
     Wait, Frames, Tap, Press, Move, Release, Drag, Swipe, Key, KeyDown, KeyUp, Click,
-    Tilt, Focus, Service, Ad, PrefSet, Until, Expect, Monkey, Dump, Platform
+    Tilt, Focus, Service, Ad, PrefSet, Until, Expect, Monkey, Dump, Platform, Reveal
 };
 
 struct Condition {

@@ -114,6 +114,16 @@ void ScrollRect::EngineLateUpdate() {
     lastContent_ = c->AnchoredPosition();
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& target) {
+    Rect view, cont;
+    RectTransform* c = content.Get();
+    if (!c || !Bounds(view, cont)) return;
+    Rect t = RectIn(target, c->object().ParentPtr()->transform());
+    Vec2 shift(view.x + view.width / 2 - (t.x + t.width / 2), view.y + view.height / 2 - (t.y + t.height / 2));
+    velocity_ = Vec2(0);
+    MoveContent(shift);
+}
+
 float ScrollRect::Normalized(int axis) const {
     Rect view, cont;
     if (!Bounds(view, cont)) return 0;

@@ -33,6 +33,10 @@ public:
     float VerticalNormalizedPosition() const { return Normalized(1); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }
     void SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }
+    // Scrolls at once so that the centre of `target` (an element inside the content)
+    // comes as near the viewport's centre as the content's ends allow, on the axes
+    // that scroll; any glide stops.
+    void ScrollToShow(const RectTransform& target);
 
     void EnginePointerDown(const PointerEventData& e) override;
     void EngineBeginDrag(const PointerEventData& e) override;
