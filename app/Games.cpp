@@ -12,6 +12,7 @@
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/form-switch/FormSwitchTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
+#include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/planet-guard/PlanetGuardTypes.h"
@@ -59,6 +60,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Mirrowel::kGame,
         &Torvanel::Cantreth::kGame,
         &Varnholt::kGame,
+        &lane_jumper::kGame,
     };
     return list;
 }
