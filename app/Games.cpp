@@ -12,8 +12,10 @@
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/form-switch/FormSwitchTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
+#include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
+#include "games/planet-guard/PlanetGuardTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
@@ -57,6 +59,8 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &turn_path::kGame,
         &Torvanel::Mirrowel::kGame,
         &Torvanel::Cantreth::kGame,
+        &Varnholt::kGame,
+        &lane_jumper::kGame,
     };
     return list;
 }
