@@ -349,6 +349,17 @@ BLOCK_DESIGNS = {
     # Off-centre pieces: no way down is symmetric, so the hex leans as it sinks.
     "Offset": [(H2, [3, 1]), (H2, [1, 3])],
     "Steps": [(H3, [1, 3]), (H3, [2, 2]), (H3, [3, 1])],
+    # The levels' own designs. A piece one and a half wide feels at its two ends, which lie
+    # on a seam or on the stack's edge: it rests on what is below as a loose body, and
+    # slides or tips when that goes, so the order in which its neighbours go matters.
+    "Beam": [(H3, [4]), (H3, [2, 2]), (H3, [1, 1, 1, 1])],
+    "Ladder": [(H2, [2, 1, 1]), (H2, [1, 1, 2])],
+    "Cup": [(H3, [1, 2, 1]), (H3, [1, 2, 1]), (H3, [4])],
+    "Pit": [(H2, [1, 1, 1, 1]), (H2, [4])],
+    "Plate": [(BLOCK_H * 0.34, [4]), (BLOCK_H * 0.66, [1, 1, 1, 1])],
+    "Gap": [(H2, [1.5, 1, 1.5]), (H2, [1.5, 1, 1.5])],
+    "Gap3": [(H3, [1.5, 1, 1.5]), (H3, [2, 2]), (H3, [1.5, 1, 1.5])],
+    "GapSlab": [(H2, [1.5, 1, 1.5]), (H2, [4])],
 }
 ENDLESS_BLOCKS = ["Grid", "Bricks", "Slabs", "Pillars", "Mixed", "Thirds", "Offset", "Steps"]
 
@@ -552,12 +563,17 @@ def endless_scene():
     return {"name": "GameOndrel", "objects": objects}
 
 
+# The five levels, blocks from the top. The first is won by taking the piece under the hex
+# and its mirror image; from the second on that plain play tips the hex off the stack, and
+# only a planned order of taps brings it down. tests/games/piece-removal/LevelDesignTest.cpp
+# holds a winning plan of each level; tools/data-gen/piece-removal-search.py finds one for
+# a new design.
 LEVELS = [
-    ["Slabs", "Grid", "Bricks"],
-    ["Grid", "Bricks", "Mixed", "Grid"],
-    ["Bricks", "Pillars", "Offset", "Mixed", "Slabs"],
-    ["Mixed", "Offset", "Thirds", "Steps", "Pillars", "Grid"],
-    ["Offset", "Steps", "Pillars", "Offset", "Thirds", "Steps", "Mixed"],
+    ["Beam", "Grid", "Beam", "Grid"],
+    ["Gap3", "Gap3", "Pit", "GapSlab"],
+    ["Slabs", "Gap", "Bricks", "Ladder", "Gap3"],
+    ["GapSlab", "Bricks", "Slabs", "Gap3", "Plate", "Beam"],
+    ["Gap3", "Ladder", "Thirds", "Grid", "Beam", "Cup", "Mixed"],
 ]
 
 
