@@ -356,12 +356,16 @@ BLOCK_DESIGNS = {
     "Ladder": [(H2, [2, 1, 1]), (H2, [1, 1, 2])],
     "Cup": [(H3, [1, 2, 1]), (H3, [1, 2, 1]), (H3, [4])],
     "Pit": [(H2, [1, 1, 1, 1]), (H2, [4])],
-    "Plate": [(BLOCK_H * 0.34, [4]), (BLOCK_H * 0.66, [1, 1, 1, 1])],
     "Gap": [(H2, [1.5, 1, 1.5]), (H2, [1.5, 1, 1.5])],
     "Gap3": [(H3, [1.5, 1, 1.5]), (H3, [2, 2]), (H3, [1.5, 1, 1.5])],
     "GapSlab": [(H2, [1.5, 1, 1.5]), (H2, [4])],
 }
 ENDLESS_BLOCKS = ["Grid", "Bricks", "Slabs", "Pillars", "Mixed", "Thirds", "Offset", "Steps"]
+
+
+# A loose piece is a little lower than its row, so that the frozen piece above it does not
+# press on it and set it askew before anything moved.
+LOOSE_GAP = 0.02
 
 
 def ray_offsets(w):
@@ -389,7 +393,7 @@ def block_template(design):
             pieces.append(obj(
                 "Piece",
                 [comp("Body2D", bodyType="Kinematic", mass=r(w * row_h, 3), angularDamping=0.5),
-                 comp("BoxCollider2D", size=[r(w - 0.04), r(row_h)]),
+                 comp("BoxCollider2D", size=[r(w - 0.04), r(row_h - (LOOSE_GAP if w == 1.5 else 0))]),
                  comp("Kestrune.PieceScript", pieceSprite=path + "/Sprite:SpriteRenderer",
                       rayPos=[path + "/Ray%d" % k for k in range(len(rays))], rayHitting=[True] * len(rays),
                       pieceLayer=SUPPORT_MASK)],
@@ -570,10 +574,10 @@ def endless_scene():
 # a new design.
 LEVELS = [
     ["Beam", "Grid", "Beam", "Grid"],
-    ["Gap3", "Gap3", "Pit", "GapSlab"],
-    ["Slabs", "Gap", "Bricks", "Ladder", "Gap3"],
-    ["GapSlab", "Bricks", "Slabs", "Gap3", "Plate", "Beam"],
-    ["Gap3", "Ladder", "Thirds", "Grid", "Beam", "Cup", "Mixed"],
+    ["Gap3", "Beam", "Mixed", "Steps"],
+    ["Gap3", "Slabs", "Cup", "Gap", "GapSlab"],
+    ["Slabs", "Mixed", "Steps", "Offset", "Ladder", "Gap3"],
+    ["Gap3", "Gap3", "Ladder", "Ladder", "Bricks", "Pit", "Thirds"],
 ]
 
 
