@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 constexpr float kMoveTime = 0.1f;  // seconds per one-cell move (scaled time)
 constexpr float kLaneOut = 11;     // the lanes' entries, from the grid's centre
-constexpr float kSameCell = 1e-10f;  // squared distance under which two positions are one cell
+constexpr float kNear = 0.99f;       // nearer than one move: a cell the moving player is crossing
 
 Vec2 Flat(const Vec3& p) { return {p.x, p.y}; }
 }  // namespace
@@ -182,21 +182,24 @@ void GameController::SpawnBlue() {
     const auto cell = [&](int i, int j) {
         return Vec2(startPosition.x + horizontalValue * float(i), startPosition.y + verticalValue * float(j));
     };
-    const auto onPlayer = [&](const Vec2& c) {
+    // The player's own cell, and while it moves the cell it is leaving and the one it is
+    // entering: a dot put there would be taken at the moment it appears.
+    const auto underPlayer = [&](const Vec2& c) {
         const Vec2 d = c - player;
-        return d.x * d.x + d.y * d.y < kSameCell;
+        const float dd = d.x * d.x + d.y * d.y;
+        return dd < kNear * kNear;
     };
     // With grid marks that collapse every cell onto the player's there is nowhere to go.
     bool free = false;
     for (int i = -1; i <= 1 && !free; ++i)
-        for (int j = -1; j <= 1 && !free; ++j) free = !onPlayer(cell(i, j));
+        for (int j = -1; j <= 1 && !free; ++j) free = !underPlayer(cell(i, j));
     if (!free) {
-        Log::Error(LogName() + ": every point cell is the player's; no point dot placed");
+        Log::Error(LogName() + ": every point cell is under the player; no point dot placed");
         return;
     }
     Vec2 c;
     do c = cell(RandomInt(-1, 2), RandomInt(-1, 2));
-    while (onPlayer(c));
+    while (underPlayer(c));
     Instantiate(*blueDotTemplate, Vec3(c.x, c.y, 0), Quat(1, 0, 0, 0));
 }
 
