@@ -41,7 +41,7 @@ TILE_SIDE = 0.9
 PLAYER_R = 0.3
 BLACK_R = 0.24
 POINT_R = 0.24
-BLACK_SPEED = 3.5        # units per second
+BLACK_SPEED = 3.2        # units per second
 BLACK_RATE = 1.1         # seconds between black dots
 L_UI = 5
 PPU = 200
@@ -223,37 +223,43 @@ def player():
     ], pos=(0, 0, -0.1))
 
 
-# The card of the game-over screen and of the pause: centred over the grid.
-CARD_W, CARD_H = 860, 820
+# The cards of the game-over screen and of the pause: centred over the grid.
+CARD_W = 860
 
 
 def hud():
     return ui("HUD", stretch(), children=[
         button("Pause", "Canvas/HUD/Pause", rt((100, -100), (140, 140), anchor=(0, 1)), GLASS, gc("PauseButton"),
                [icon("Icon", "pause", rt((0, 0), (64, 64)), INK)]),
-        label("ScoreCaption", "SCORE", rt((0, -70), (400, 50), anchor=(0.5, 1)), 38, MUTED),
-        label("Score", "0", rt((0, -190), (500, 190), anchor=(0.5, 1)), 170),
+        # The caption goes with the score when the end hides it.
+        ui("Score", rt((0, -190), (500, 190), anchor=(0.5, 1)), [txt("0", 170)], [
+            label("Caption", "SCORE", rt((0, 120), (400, 50)), 38, MUTED)]),
     ])
 
 
 def best():
-    # Drawn after the fade, so the best stays readable over the game-over screen too.
-    return ui("Best", rt((-110, -100), (240, 150), anchor=(1, 1)), children=[
-        label("Caption", "BEST", rt((0, 40), (240, 50)), 38, MUTED),
-        label("Value", "0", rt((0, -25), (240, 90)), 76, GOLD),
+    # Drawn after the fade, on a card of its own, so the best reads over the game-over
+    # screen too.
+    return ui("Best", rt((-150, -105), (240, 160), anchor=(1, 1)), [img("UI/Card", CARD, sliced=True)], [
+        label("Caption", "BEST", rt((0, 42), (240, 50)), 36, MUTED),
+        label("Value", "0", rt((0, -22), (240, 90)), 74, GOLD),
     ])
 
 
 def hint():
-    return ui("Hint", rt((0, 240), (940, 200), anchor=(0.5, 0)), children=[
-        icon("Icon", "hand-pointer-o", rt((0, 50), (96, 96)), MUTED),
-        label("Label", "Swipe anywhere or use the arrow keys", rt((0, -45), (940, 60)), 44, MUTED),
+    # The game's name above the grid and the way to play below it, until the first move.
+    return ui("Hint", stretch(), children=[
+        label("Title", "Grid Dodge", rt((0, 335), (900, 100)), 84, INK),
+        ui("HowTo", rt((0, 240), (940, 200), anchor=(0.5, 0)), children=[
+            icon("Icon", "hand-pointer-o", rt((0, 50), (96, 96)), MUTED),
+            label("Label", "Swipe anywhere or use the arrow keys", rt((0, -45), (940, 60)), 44, MUTED),
+        ]),
     ])
 
 
-def card(name, path, title, title_color, children, active=None):
-    return ui(name, rt((0, 0), (CARD_W, CARD_H)), [img("UI/Card", CARD, sliced=True)], [
-        label("Title", title, rt((0, 300), (800, 130)), 100, title_color)] + children, active=active)
+def card(name, height, title, title_color, children, active=None):
+    return ui(name, rt((0, 0), (CARD_W, height)), [img("UI/Card", CARD, sliced=True)], [
+        label("Title", title, rt((0, height / 2 - 110), (800, 130)), 100, title_color)] + children, active=active)
 
 
 def game_over():
@@ -262,12 +268,12 @@ def game_over():
     p = "Canvas/GameOver"
     return [
         ui("FadePanel", stretch(), [img(None, DIM, raycast=True)], active=False),
-        card("GameOver", p, "GAME OVER", CORAL, [
-            label("ScoreCaption", "SCORE", rt((0, 180), (800, 50)), 40, MUTED),
-            wide_button("Exit", p + "/Exit", rt((0, -300), (560, 150)), INK, gc("ExitScene"), "th-large", "GAMES"),
+        card("GameOver", 900, "GAME OVER", CORAL, [
+            label("ScoreCaption", "SCORE", rt((0, 210), (800, 50)), 40, MUTED),
+            wide_button("Exit", p + "/Exit", rt((0, -330), (560, 150)), INK, gc("ExitScene"), "th-large", "GAMES"),
         ], active=False),
-        label("GameOverScore", "0", rt((0, 60), (800, 200)), 190, INK, active=False),
-        wide_button("Restart", "Canvas/Restart", rt((0, -130), (560, 170)), PLAYER, gc("RestartButton"), "refresh",
+        label("GameOverScore", "0", rt((0, 90), (800, 200)), 190, INK, active=False),
+        wide_button("Restart", "Canvas/Restart", rt((0, -135), (560, 170)), PLAYER, gc("RestartButton"), "refresh",
                     "RESTART", active=False),
     ]
 
@@ -275,10 +281,10 @@ def game_over():
 def paused():
     p = "Canvas/Paused"
     return ui("Paused", stretch(), [img(None, DIM, raycast=True)], [
-        card("Card", p + "/Card", "PAUSED", INK, [
-            wide_button("Resume", p + "/Card/Resume", rt((0, 40), (560, 170)), BLUE, gc("PauseButton"), "play",
+        card("Card", 680, "PAUSED", INK, [
+            wide_button("Resume", p + "/Card/Resume", rt((0, 10), (560, 170)), BLUE, gc("PauseButton"), "play",
                         "RESUME"),
-            wide_button("Exit", p + "/Card/Exit", rt((0, -180), (560, 150)), INK, gc("ExitScene"), "th-large",
+            wide_button("Exit", p + "/Card/Exit", rt((0, -190), (560, 150)), INK, gc("ExitScene"), "th-large",
                         "GAMES"),
         ])], active=False)
 
