@@ -171,7 +171,7 @@ def plus_template():
     return {"root": obj("PlusOne", [comp("PlusOne")], [
         obj("Label", [comp("TextMesh", text="+2", font="Fonts/Bold", anchor="MiddleCenter", alignment="Center",
                            fontSize=10, characterSize=0.1, color=BLUE, sortingOrder=8)],
-            scale=(5, 5, 1)),
+            pos=(0, 0.45, 0), scale=(5, 5, 1)),  # above the dot that took it
     ])}
 
 

@@ -89,6 +89,17 @@ TEST_F(GridSwipeTest, APointDotNeverAppearsOnThePlayersCell) {
     }
 }
 
+TEST_F(GridSwipeTest, GridMarksOnThePlayerLeaveNoCellAndPlaceNoPointDot) {
+    LoadQuiet();
+    ClearPoints();
+    // Marks on the player's start measure steps of 0: all nine cells are its own.
+    gc->horizontalValue = 0;
+    gc->verticalValue = 0;
+    gc->SpawnBlue();
+    EXPECT_TRUE(FindObjectsWithTag("Point").empty());
+    EXPECT_TRUE(Logged("no point dot placed"));
+}
+
 TEST_F(GridSwipeTest, TakingAPointDotScoresTwoWithAPopupAndTheNextDotComesElsewhere) {
     LoadQuiet();
     ClearPoints();
