@@ -14,6 +14,7 @@
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
+#include "games/orbit-timing/OrbitTimingTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
@@ -59,6 +60,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Mirrowel::kGame,
         &Torvanel::Cantreth::kGame,
         &lane_jumper::kGame,
+        &orbit_timing::kGame,
     };
     return list;
 }
