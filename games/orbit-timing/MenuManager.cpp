@@ -127,12 +127,14 @@ void MainMenuStartMenu::Back() {
 
 void MainMenuGameOver::Describe(TypeBuilder<MainMenuGameOver>& t) {
     t.Field("bestTxt", &MainMenuGameOver::bestTxt).Required();
+    t.Field("scoreTxt", &MainMenuGameOver::scoreTxt);
     t.Field("facebookLink", &MainMenuGameOver::facebookLink);
     t.Method("Facebook", &MainMenuGameOver::Facebook);
 }
 
 void MainMenuGameOver::EngineStart() {
     if (bestTxt) bestTxt->SetText("BEST: " + std::to_string(GameManager::SavedBest()));
+    if (scoreTxt && GameManager::Instance) scoreTxt->SetText(std::to_string(GameManager::Instance->Point));
 }
 
 void MainMenuGameOver::Facebook() {

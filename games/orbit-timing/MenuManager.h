@@ -64,6 +64,7 @@ public:
 class MainMenuGameOver : public engine::Component {
 public:
     engine::Ref<engine::Text> bestTxt;
+    engine::Ref<engine::Text> scoreTxt;  // the run's points (optional)
     // The social page; a setting, empty by default (an empty link is not opened).
     std::string facebookLink;
 

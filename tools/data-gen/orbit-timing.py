@@ -233,12 +233,12 @@ def start_menu():
     p = "Canvas/Startmenu"
     return ui("Startmenu", stretch(), [comp("MainMenuStartMenu", soundTxt=p + "/Buttons/Sound/Label:Text",
                                             sound="SoundManager:Dot.SoundManager")], [
-        label("Title", "Orbit Tap", rt((0, -300), (1000, 170), anchor=(0.5, 1)), 130),
-        label("Hint", "Tap when the moving dot\nis over the ring", rt((0, -470), (1000, 150), anchor=(0.5, 1)), 48,
+        label("Title", "Orbit Tap", rt((0, -200), (1000, 160), anchor=(0.5, 1)), 124),
+        label("Hint", "Tap when the moving dot\nis over the ring", rt((0, -335), (1000, 110), anchor=(0.5, 1)), 44,
               MUTED),
-        wide_button("Play", p + "/Play", rt((0, 560), (560, 170), anchor=(0.5, 0)), ACCENT,
+        wide_button("Play", p + "/Play", rt((0, 330), (560, 170), anchor=(0.5, 0)), ACCENT,
                     call("Canvas", "MenuManager", "StartGame"), "play", "PLAY"),
-        ui("Buttons", rt((0, 330), (1000, 130), anchor=(0.5, 0)), children=[
+        ui("Buttons", rt((0, 130), (1000, 130), anchor=(0.5, 0)), children=[
             text_button("Sound", p + "/Buttons/Sound", rt((-330, 0), (320, 120)),
                         call(p, "MainMenuStartMenu", "Sound"), "Sound: On", 320),
             text_button("Rate", p + "/Buttons/Rate", rt((0, 0), (280, 120)),
@@ -276,14 +276,17 @@ def game_over():
     p = "Canvas/Gameover"
     c = p + "/Card"
     return ui("Gameover", stretch(), [img(None, DIM, raycast=True),
-                                      comp("MainMenuGameOver", bestTxt=c + "/Best:Text", facebookLink="")], [
-        ui("Card", rt((0, -60), (880, 900)), [img("UI/Card", CARD, sliced=True)], [
-            label("Title", "GAME OVER", rt((0, 330), (840, 140)), 100, CORAL),
-            label("Best", "BEST: 0", rt((0, 170), (840, 90)), 66, GOLD),
-            wide_button("Restart", c + "/Restart", rt((0, -10), (560, 170)), ACCENT,
+                                      comp("MainMenuGameOver", bestTxt=c + "/Best:Text", scoreTxt=c + "/Score:Text",
+                                           facebookLink="")], [
+        ui("Card", rt((0, -40), (880, 1060)), [img("UI/Card", CARD, sliced=True)], [
+            label("Title", "GAME OVER", rt((0, 420), (840, 130)), 96, CORAL),
+            label("ScoreCaption", "SCORE", rt((0, 310), (840, 50)), 40, MUTED),
+            label("Score", "0", rt((0, 200), (840, 170)), 150),
+            label("Best", "BEST: 0", rt((0, 70), (840, 80)), 60, GOLD),
+            wide_button("Restart", c + "/Restart", rt((0, -110), (560, 170)), ACCENT,
                         call("Canvas", "MenuManager", "RestartGame"), "refresh", "RESTART"),
-            round_button("Home", c + "/", -140, -270, call("Canvas", "MenuManager", "HomeScene"), "home", "HOME"),
-            round_button("Social", c + "/", 140, -270, call(p, "MainMenuGameOver", "Facebook"), "thumbs-up", "LIKE"),
+            round_button("Home", c + "/", -140, -360, call("Canvas", "MenuManager", "HomeScene"), "home", "HOME"),
+            round_button("Social", c + "/", 140, -360, call(p, "MainMenuGameOver", "Facebook"), "thumbs-up", "LIKE"),
         ]),
     ], active=False)
 
