@@ -278,15 +278,15 @@ def game_over():
     return ui("Gameover", stretch(), [img(None, DIM, raycast=True),
                                       comp("MainMenuGameOver", bestTxt=c + "/Best:Text", scoreTxt=c + "/Score:Text",
                                            facebookLink="")], [
-        ui("Card", rt((0, -40), (880, 1060)), [img("UI/Card", CARD, sliced=True)], [
-            label("Title", "GAME OVER", rt((0, 420), (840, 130)), 96, CORAL),
-            label("ScoreCaption", "SCORE", rt((0, 310), (840, 50)), 40, MUTED),
-            label("Score", "0", rt((0, 200), (840, 170)), 150),
-            label("Best", "BEST: 0", rt((0, 70), (840, 80)), 60, GOLD),
-            wide_button("Restart", c + "/Restart", rt((0, -110), (560, 170)), ACCENT,
+        ui("Card", rt((0, -80), (880, 960)), [img("UI/Card", CARD, sliced=True)], [
+            label("Title", "GAME OVER", rt((0, 375), (840, 130)), 96, CORAL),
+            label("ScoreCaption", "SCORE", rt((0, 275), (840, 50)), 40, MUTED),
+            label("Score", "0", rt((0, 175), (840, 160)), 140),
+            label("Best", "BEST: 0", rt((0, 55), (840, 80)), 60, GOLD),
+            wide_button("Restart", c + "/Restart", rt((0, -90), (560, 170)), ACCENT,
                         call("Canvas", "MenuManager", "RestartGame"), "refresh", "RESTART"),
-            round_button("Home", c + "/", -140, -360, call("Canvas", "MenuManager", "HomeScene"), "home", "HOME"),
-            round_button("Social", c + "/", 140, -360, call(p, "MainMenuGameOver", "Facebook"), "thumbs-up", "LIKE"),
+            round_button("Home", c + "/", -140, -335, call("Canvas", "MenuManager", "HomeScene"), "home", "HOME"),
+            round_button("Social", c + "/", 140, -335, call(p, "MainMenuGameOver", "Facebook"), "thumbs-up", "LIKE"),
         ]),
     ], active=False)
 
