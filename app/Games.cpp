@@ -15,6 +15,7 @@
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
+#include "games/orbit-timing/OrbitTimingTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/planet-guard/PlanetGuardTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
@@ -62,6 +63,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Cantreth::kGame,
         &Varnholt::kGame,
         &lane_jumper::kGame,
+        &orbit_timing::kGame,
         &grid_swipe::kGame,
     };
     return list;
