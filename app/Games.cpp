@@ -16,6 +16,7 @@
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
+#include "games/ring-paddle/RingPaddleTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
@@ -59,6 +60,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Mirrowel::kGame,
         &Torvanel::Cantreth::kGame,
         &lane_jumper::kGame,
+        &Dunmerric::kGame,
     };
     return list;
 }
