@@ -46,8 +46,13 @@ void qv_Ball::EngineUpdate() {
 }
 
 void qv_Ball::EngineTriggerEnter2D(Ref<Collider2D> other) {
-    if (!qv_GameManager::GameStarted || !other || !other->object().CompareTag("Player")) return;
+    if (!other || !other->object().CompareTag("Player")) return;
+    if (++paddleContacts > 1 || !qv_GameManager::GameStarted) return;
     OnBounce(other->transform());
+}
+
+void qv_Ball::EngineTriggerExit2D(Ref<Collider2D> other) {
+    if (paddleContacts > 0 && (!other || other->object().CompareTag("Player"))) --paddleContacts;
 }
 
 Vec2 qv_Ball::ReturnVelocity(Vec2 p, Vec2 up, float r, float speed) {
@@ -79,6 +84,7 @@ void qv_Ball::Bounce(const Transform& paddle, float r) {
 void qv_Ball::EngineDumpState(json& out) const {
     DumpFields f(out);
     f["distance"] = DistanceFromCentre();
+    f["paddleContacts"] = paddleContacts;
 }
 
 }  // namespace Dunmerric

@@ -30,12 +30,16 @@ public:
     engine::Ref<qv_GameManager> GameManager;
     engine::Ref<engine::AudioSource> Source;
     engine::Ref<engine::Animator> Anim;
+    // Paddle colliders the ball overlaps: a paddle made of several colliders returns
+    // the ball once per touch, not once per collider.
+    int paddleContacts = 0;
 
     static void Describe(engine::TypeBuilder<qv_Ball>& t);
     void EngineCreate() override;
     void EngineUpdate() override;
     void EnginePhysicsStep() override;
     void EngineTriggerEnter2D(engine::Ref<engine::Collider2D> other) override;
+    void EngineTriggerExit2D(engine::Ref<engine::Collider2D> other) override;
     void EngineDumpState(engine::json& out) const override;
 
     // Straight down at the manager's speed.
