@@ -148,9 +148,9 @@ def button(name, path, transform, color, handler, children):
 
 
 def wide_button(name, path, y, color, handler, icon_name, text):
-    return button(name, path, rt((0, y), (600, 170)), color, handler, [
-        icon("Icon", icon_name, rt((-200, 0), (68, 68))),
-        label("Label", text, rt((50, 0), (420, 120)), 62, INK, "MiddleLeft"),
+    return button(name, path, rt((0, y), (640, 170)), color, handler, [
+        icon("Icon", icon_name, rt((-215, 0), (68, 68))),
+        label("Label", text, rt((55, 0), (420, 120)), 62, INK, "MiddleLeft"),
     ])
 
 
