@@ -92,13 +92,12 @@ TEST_F(RingPaddleTest, TheFirstChangeFadesInFromTransparentBlackOver201Frames) {
     EXPECT_NE(changer->CurrentColorID, 0) << "another colour than the first";
     EXPECT_NEAR(bg->color.a, target.a * 0.005f, 1e-4) << "from transparent";
     EXPECT_NEAR(text->color.r, target.r * 0.005f, 1e-4);
-    int frames = 1;
-    while (changer->Fades > 0 && frames < 400) {
-        Frames(1);
-        ++frames;
-    }
-    EXPECT_GE(frames, 200);
-    EXPECT_LE(frames, 202);
+    // One blend a frame from the click's frame on: the 201st passes a fraction of 1, and the
+    // routine ends at its next resume.
+    Frames(200);
+    EXPECT_EQ(changer->Fades, 1);
+    Frames(1);
+    EXPECT_EQ(changer->Fades, 0);
     EXPECT_EQ(changer->CurrentColor, target);
     EXPECT_NEAR(bg->color.g, target.g, 1e-3);
 }
