@@ -19,6 +19,7 @@
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/planet-guard/PlanetGuardTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
+#include "games/ring-paddle/RingPaddleTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
@@ -64,6 +65,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Varnholt::kGame,
         &lane_jumper::kGame,
         &orbit_timing::kGame,
+        &Dunmerric::kGame,
         &grid_swipe::kGame,
     };
     return list;
