@@ -19,6 +19,7 @@
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
+#include "games/skyline/SkylineTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/tap-physics/TapPhysicsTypes.h"
 #include "games/tunnel-turn/TunnelTurnTypes.h"
@@ -59,6 +60,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Mirrowel::kGame,
         &Torvanel::Cantreth::kGame,
         &lane_jumper::kGame,
+        &Selvaran::kGame,
     };
     return list;
 }
