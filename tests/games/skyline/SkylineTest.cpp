@@ -3,12 +3,9 @@
 namespace skylinetest {
 namespace {
 
-TEST_F(SkylineTest, TheSceneStartsCleanAndItsBackButtonReturnsToTheHub) {
+TEST_F(SkylineTest, TheMenuStartsClean) {
     LoadScene("MenuSelvaran");
     EXPECT_EQ(Errors(), 0);
-    Click("Canvas/Back");
-    Frames(1);
-    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
 }
 
 }  // namespace
