@@ -42,8 +42,8 @@ CAR_COLORS = ["#e63946", "#f1c453", "#2a9d8f", "#f4f1de", "#3d5a80"]
 # ---- the craft and the camera ----
 CRAFT_START = (0, 20, 0)          # between the first rows' bases (-BELOW) and tops (44 and more)
 CRAFT_BOX = (6.4, 1.6, 4.6)       # its collider: wings, body and tail
-CAMERA_LOCAL = (0, 5.5, -19)      # behind and above the craft, as its child
-CAMERA_PITCH = 8
+CAMERA_LOCAL = (0, 7.5, -24)      # behind and above the craft, as its child
+CAMERA_PITCH = 11
 FOV = 62
 HAZE = "#a9bfd9"                  # the fog, and the sky behind it
 SKY = HAZE
@@ -53,8 +53,8 @@ INK = "#ffffff"
 DARK = "#14213d"
 MUTED = "#d6e2f0"
 ACCENT = "#ff9f1c"
-CARD = [0.08, 0.13, 0.24, 0.9]
-DIM = [0.03, 0.05, 0.1, 0.55]
+CARD = [0.08, 0.13, 0.24, 0.97]
+DIM = [0.03, 0.05, 0.1, 0.72]
 GLASS = [0.08, 0.13, 0.24, 0.72]
 
 
@@ -214,7 +214,7 @@ def menu_canvas():
         wide_button("Exit", c + "/Exit", (0, -380), 560, GLASS, call("MenuManager", NS + "MenuManager", "ExitScene"),
                     "home", "GAMES"),
     ])
-    ticks = [label("Tick%d" % i, t, rt((-270 + 180 * i, -40), (160, 50)), 38, MUTED)
+    ticks = [label("Tick%d" % i, t, rt((-270 + 180 * i, -70), (160, 50)), 38, MUTED)
              for i, t in enumerate(["Off", "2x", "4x", "8x"])]
     slider_path = s + "/Slider"
     slider = ui("Slider", rt((0, 90), (600, 60)), [
@@ -309,13 +309,14 @@ def flight_canvas():
     g = "Canvas/GameOver/Card"
     over = ui("GameOver", stretch(), [img(None, DIM, raycast=True)], [card("Card", (860, 820), [
         label("Title", "Crashed!", rt((0, 260), (800, 130)), 104, ACCENT),
-        label("Line", "Your score is in the corner", rt((0, 150), (800, 60)), 40, MUTED),
+        label("Line", "Fly again?", rt((0, 150), (800, 60)), 44, MUTED),
         wide_button("Retry", g + "/Retry", (0, 0), 580, ACCENT, call("Craft", NS + "PlayerManager", "RetryButton"),
                     "refresh", "RETRY", DARK),
         wide_button("Menu", g + "/Menu", (0, -190), 580, GLASS,
                     call("Craft", NS + "PlayerManager", "MainMenuButton"), "home", "MENU"),
     ])], active=False)
-    return canvas_root([hud, pause, over])
+    # The score stays on top of the panels, where the player reads it after a crash.
+    return canvas_root([pause, over, hud])
 
 
 def flight_scene():
@@ -325,7 +326,7 @@ def flight_scene():
     return {
         "name": "Flaw",
         "render": {"ambient": {"color": "#ffffff", "intensity": 0.5},
-                   "fog": {"enabled": True, "color": HAZE, "start": 25, "end": 150}},
+                   "fog": {"enabled": True, "color": HAZE, "start": 45, "end": 150}},
         "objects": [light(), obj("EventSystem", [comp("EventSystem")]), craft(), obstacles, flight_canvas()],
     }
 

@@ -192,5 +192,28 @@ TEST_F(SkylineTest, RetryFliesAgainAndMenuGoesToTheGamesMenu) {
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
 }
 
+// Random steering (arrow keys held for random spells) does not last: the rows are built
+// so that flying needs aiming at the gaps.
+TEST_F(SkylineTest, RandomSteeringSoonCrashes) {
+    const engine::Key keys[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down};
+    for (int64_t seed : {1, 2, 3, 4}) {
+        Rng rng(seed);
+        LoadScene("Flaw");
+        engine::Key held = engine::Key::Left;
+        bool down = false;
+        for (int spell = 0; spell < 400 && craft()->alive; ++spell) {
+            if (down) Hold(held, false);
+            down = rng.Next(3) != 0;
+            held = keys[rng.Next(4)];
+            if (down) Hold(held, true);
+            Frames(6 + rng.Next(30));
+        }
+        if (down) Hold(held, false);
+        Frames(1);
+        EXPECT_FALSE(craft()->alive) << "seed " << seed << " flew to " << craft()->score;
+        EXPECT_LT(craft()->score, 3000) << "seed " << seed;
+    }
+}
+
 }  // namespace
 }  // namespace skylinetest
