@@ -44,7 +44,7 @@ CRAFT_START = (0, 20, 0)          # between the first rows' bases (-BELOW) and t
 CRAFT_BOX = (6.4, 1.6, 4.6)       # its collider: wings, body and tail
 CAMERA_LOCAL = (0, 7.5, -24)      # behind and above the craft, as its child
 CAMERA_PITCH = 11
-FOV = 62
+FOV = 72
 HAZE = "#a9bfd9"                  # the fog, and the sky behind it
 SKY = HAZE
 MENU_FOG_END = 300                # the menu's fog closes in 2 s at 150 units a second
@@ -56,6 +56,7 @@ ACCENT = "#ff9f1c"
 CARD = [0.08, 0.13, 0.24, 0.97]
 DIM = [0.03, 0.05, 0.1, 0.72]
 GLASS = [0.08, 0.13, 0.24, 0.72]
+SECOND = "#34496e"  # a second button on a card
 
 
 def write(folder, name, doc):
@@ -233,7 +234,7 @@ def menu_canvas():
         ui("Ticks", rt((0, 90), (720, 60)), children=ticks),
         label("CalLabel", "Hold the phone the way you will fly,\nthen press", rt((0, -130), (860, 130)), 42,
               MUTED),
-        wide_button("Calibrate", s + "/Calibrate", (0, -270), 600, GLASS, call("MenuManager", NS + "MenuManager",
+        wide_button("Calibrate", s + "/Calibrate", (0, -270), 600, SECOND, call("MenuManager", NS + "MenuManager",
                                                                                "SetAcc"), "crosshairs", "CALIBRATE"),
         wide_button("Close", s + "/Close", (0, -440), 600, ACCENT, call("MenuManager", NS + "MenuManager", "ShowParam"),
                     "times", "DONE", DARK),
@@ -300,19 +301,19 @@ def flight_canvas():
                      rt((-40, -40), (150, 150), anchor=(1, 1), pivot=(1, 1)), GLASS, pm, "pause"),
     ])
     p = "Canvas/Pause/Card"
-    pause = ui("Pause", stretch(), [img(None, DIM, raycast=True)], [card("Card", (860, 760), [
-        label("Title", "Paused", rt((0, 230), (800, 130)), 100),
-        wide_button("Resume", p + "/Resume", (0, 30), 580, ACCENT, pm, "play", "RESUME", DARK),
-        wide_button("Menu", p + "/Menu", (0, -160), 580, GLASS, call("Craft", NS + "PlayerManager", "MainMenuButton"),
+    pause = ui("Pause", stretch(), [img(None, DIM, raycast=True)], [card("Card", (860, 680), [
+        label("Title", "Paused", rt((0, 200), (800, 130)), 100),
+        wide_button("Resume", p + "/Resume", (0, 10), 580, ACCENT, pm, "play", "RESUME", DARK),
+        wide_button("Menu", p + "/Menu", (0, -175), 580, SECOND, call("Craft", NS + "PlayerManager", "MainMenuButton"),
                     "home", "MENU"),
     ])], active=False)
     g = "Canvas/GameOver/Card"
-    over = ui("GameOver", stretch(), [img(None, DIM, raycast=True)], [card("Card", (860, 820), [
-        label("Title", "Crashed!", rt((0, 260), (800, 130)), 104, ACCENT),
-        label("Line", "Fly again?", rt((0, 150), (800, 60)), 44, MUTED),
-        wide_button("Retry", g + "/Retry", (0, 0), 580, ACCENT, call("Craft", NS + "PlayerManager", "RetryButton"),
+    over = ui("GameOver", stretch(), [img(None, DIM, raycast=True)], [card("Card", (860, 720), [
+        label("Title", "Crashed!", rt((0, 235), (800, 130)), 104, ACCENT),
+        label("Line", "Fly again?", rt((0, 125), (800, 60)), 44, MUTED),
+        wide_button("Retry", g + "/Retry", (0, -20), 580, ACCENT, call("Craft", NS + "PlayerManager", "RetryButton"),
                     "refresh", "RETRY", DARK),
-        wide_button("Menu", g + "/Menu", (0, -190), 580, GLASS,
+        wide_button("Menu", g + "/Menu", (0, -200), 580, SECOND,
                     call("Craft", NS + "PlayerManager", "MainMenuButton"), "home", "MENU"),
     ])], active=False)
     # The score stays on top of the panels, where the player reads it after a crash.
