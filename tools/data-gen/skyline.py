@@ -8,6 +8,7 @@ Edit the values here and run it rather than editing the JSON by hand. It also ch
 the buildings leave a way through every row for the craft.
 """
 import json
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -63,7 +64,10 @@ def write(folder, name, doc):
     path = os.path.join(folder, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
+        if name.endswith(".mesh"):
+            json.dump(doc, f, separators=(",", ":"))  # big and never read by hand
+        else:
+            json.dump(doc, f, indent=1)
         f.write("\n")
 
 
@@ -367,8 +371,13 @@ def car_template():
 
 # ---- resources ----
 
-def box_mesh(w, d, h, tile_u=8.0, tile_v=6.0):
-    """A box centred on its origin, w x h x d, with texture coordinates in window tiles."""
+def box_mesh(w, d, h, tile_u=8.0, tile_v=6.0, cell_u=12.0, cell_v=20.0):
+    """A box centred on its origin, w x h x d, with texture coordinates in window tiles.
+
+    The renderer's fog takes each vertex's distance from the camera and blends it across
+    a triangle, so the faces are cut into cells of at most cell_u x cell_v: a tall face
+    made of two triangles would read as far off (all haze) even where it is near.
+    """
     hx, hy, hz = w / 2, h / 2, d / 2
     faces = [  # (normal, u axis, v axis, centre, u extent, v extent)
         ((0, 0, -1), (1, 0, 0), (0, 1, 0), (0, 0, -hz), w, h),
@@ -380,23 +389,26 @@ def box_mesh(w, d, h, tile_u=8.0, tile_v=6.0):
     ]
     positions, normals, uvs, triangles = [], [], [], []
     for n, u, v, c, eu, ev in faces:
-        base = len(positions)
         roof = n[1] != 0
-        for su, sv in ((-1, -1), (-1, 1), (1, 1), (1, -1)):
-            p = [c[i] + su * eu / 2 * u[i] + sv * ev / 2 * v[i] for i in range(3)]
-            positions.append([round(x, 4) for x in p])
-            normals.append(list(n))
-            if roof:
-                uvs.append([0.02, 0.02])  # a roof takes the wall colour of the texture's corner
-            else:
-                uvs.append([round((su + 1) / 2 * eu / tile_u, 4), round((sv + 1) / 2 * ev / tile_v, 4)])
-        a, b, cc = positions[base], positions[base + 1], positions[base + 2]
-        e1 = [b[i] - a[i] for i in range(3)]
-        e2 = [cc[i] - a[i] for i in range(3)]
-        cross = [e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]]
-        out = sum(cross[i] * n[i] for i in range(3)) > 0
-        quad = [base, base + 1, base + 2, base, base + 2, base + 3]
-        triangles += quad if out else [base, base + 2, base + 1, base, base + 3, base + 2]
+        nu = max(1, math.ceil(eu / cell_u))
+        nv = max(1, math.ceil(ev / cell_v))
+        base = len(positions)
+        for j in range(nv + 1):
+            for i in range(nu + 1):
+                a, b = -eu / 2 + eu * i / nu, -ev / 2 + ev * j / nv
+                positions.append([round(c[k] + a * u[k] + b * v[k], 3) for k in range(3)])
+                normals.append(list(n))
+                # A roof takes the wall colour of the texture's corner.
+                uvs.append([0.02, 0.02] if roof else [round((a + eu / 2) / tile_u, 4), round((b + ev / 2) / tile_v, 4)])
+        # cross(u, v) against the normal says which winding faces out.
+        cross = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+        out = sum(cross[k] * n[k] for k in range(3)) > 0
+        row = nu + 1
+        for j in range(nv):
+            for i in range(nu):
+                a = base + j * row + i
+                b, cc, dd = a + row, a + row + 1, a + 1  # (i, j+1), (i+1, j+1), (i+1, j)
+                triangles += [a, b, cc, a, cc, dd] if out else [a, cc, b, a, dd, cc]
     return {"positions": positions, "normals": normals, "uvs": uvs, "triangles": triangles}
 
 
