@@ -11,6 +11,7 @@
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/form-switch/FormSwitchTypes.h"
+#include "games/grid-swipe/GridSwipeTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
@@ -63,6 +64,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Varnholt::kGame,
         &lane_jumper::kGame,
         &Selvaran::kGame,
+        &grid_swipe::kGame,
     };
     return list;
 }
