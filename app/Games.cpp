@@ -23,6 +23,7 @@
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
+#include "games/skyline/SkylineTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/tap-physics/TapPhysicsTypes.h"
 #include "games/tunnel-turn/TunnelTurnTypes.h"
@@ -65,6 +66,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Varnholt::kGame,
         &lane_jumper::kGame,
         &orbit_timing::kGame,
+        &Selvaran::kGame,
         &Dunmerric::kGame,
         &grid_swipe::kGame,
     };
