@@ -11,6 +11,7 @@
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/form-switch/FormSwitchTypes.h"
+#include "games/hop-climber/HopClimberTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
@@ -59,6 +60,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Mirrowel::kGame,
         &Torvanel::Cantreth::kGame,
         &lane_jumper::kGame,
+        &Fawnridge::kGame,
     };
     return list;
 }
