@@ -16,6 +16,7 @@
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
+#include "games/planet-guard/PlanetGuardTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
@@ -59,6 +60,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &turn_path::kGame,
         &Torvanel::Mirrowel::kGame,
         &Torvanel::Cantreth::kGame,
+        &Varnholt::kGame,
         &lane_jumper::kGame,
         &Fawnridge::kGame,
     };
