@@ -11,10 +11,12 @@
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/form-switch/FormSwitchTypes.h"
+#include "games/grid-swipe/GridSwipeTypes.h"
 #include "games/hop-climber/HopClimberTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
+#include "games/orbit-timing/OrbitTimingTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/planet-guard/PlanetGuardTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
@@ -62,7 +64,9 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Torvanel::Cantreth::kGame,
         &Varnholt::kGame,
         &lane_jumper::kGame,
+        &orbit_timing::kGame,
         &Fawnridge::kGame,
+        &grid_swipe::kGame,
     };
     return list;
 }
