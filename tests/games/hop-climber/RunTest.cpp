@@ -2,6 +2,7 @@
 // arrow key, presses over the interface, pause and resume, the clamp at the edges.
 #include <cmath>
 
+#include "engine/core/Automation.h"
 #include "tests/games/hop-climber/HopClimberFixture.h"
 
 namespace hopclimbertest {
@@ -86,6 +87,19 @@ TEST_F(HopClimberTest, APressOnThePauseButtonIsTheButtonsOnly) {
     EXPECT_FLOAT_EQ(body->Velocity().x, 0.5f);
     EXPECT_EQ(Time::TimeScale(), 0);
     EXPECT_TRUE(Active("Canvas/PauseMenu"));
+}
+
+TEST_F(HopClimberTest, APointerRestingOnThePauseButtonLeavesKeysAndTheFallAlone) {
+    StartRun();
+    auto at = Automation::ScreenPointOf(*Find(kPause));
+    ASSERT_TRUE(at.has_value());
+    Input::QueuePointerMove(*at);
+    Frames(1);
+    ASSERT_TRUE(EventSystem::IsPointerOverUI(-1));
+    Key(engine::Key::Left);
+    ExpectHop(*body, *brick, -1);
+    ASSERT_TRUE(Until([&] { return gc->currentState == GameStates::GAMEOVER; }, 5)) << "it still falls out";
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 TEST_F(HopClimberTest, WhilePausedNoPressOrKeyMovesTheBrick) {
