@@ -20,9 +20,11 @@
 #include "games/piece-removal/PieceRemovalTypes.h"
 #include "games/planet-guard/PlanetGuardTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
+#include "games/ring-paddle/RingPaddleTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
+#include "games/skyline/SkylineTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/tap-physics/TapPhysicsTypes.h"
 #include "games/tunnel-turn/TunnelTurnTypes.h"
@@ -65,6 +67,8 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &Varnholt::kGame,
         &lane_jumper::kGame,
         &orbit_timing::kGame,
+        &Selvaran::kGame,
+        &Dunmerric::kGame,
         &Fawnridge::kGame,
         &grid_swipe::kGame,
     };
