@@ -12,6 +12,7 @@
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/form-switch/FormSwitchTypes.h"
 #include "games/grid-swipe/GridSwipeTypes.h"
+#include "games/hop-climber/HopClimberTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
@@ -68,6 +69,7 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &orbit_timing::kGame,
         &Selvaran::kGame,
         &Dunmerric::kGame,
+        &Fawnridge::kGame,
         &grid_swipe::kGame,
     };
     return list;
