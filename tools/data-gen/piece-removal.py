@@ -363,7 +363,7 @@ BLOCK_DESIGNS = {
 ENDLESS_BLOCKS = ["Grid", "Bricks", "Slabs", "Pillars", "Mixed", "Thirds", "Offset", "Steps"]
 
 
-# A loose piece is a little lower than its row, so that the frozen piece above it does not
+# A loose piece is a little shorter than its row, so that the frozen piece above it does not
 # press on it and set it askew before anything moved.
 LOOSE_GAP = 0.02
 
