@@ -11,14 +11,20 @@
 #include "games/dot-tail/DotTailTypes.h"
 #include "games/flip-runner/FlipRunnerTypes.h"
 #include "games/form-switch/FormSwitchTypes.h"
+#include "games/grid-swipe/GridSwipeTypes.h"
+#include "games/hop-climber/HopClimberTypes.h"
 #include "games/ink-word-quiz/InkWordQuizTypes.h"
 #include "games/lane-jumper/LaneJumperTypes.h"
 #include "games/octagon-track/OctagonTrackTypes.h"
+#include "games/orbit-timing/OrbitTimingTypes.h"
 #include "games/piece-removal/PieceRemovalTypes.h"
+#include "games/planet-guard/PlanetGuardTypes.h"
 #include "games/ring-crossing/RingCrossingTypes.h"
+#include "games/ring-paddle/RingPaddleTypes.h"
 #include "games/ring-shooter/RingShooterTypes.h"
 #include "games/ring-turn/RingTurnTypes.h"
 #include "games/segment-gate/SegmentGateTypes.h"
+#include "games/skyline/SkylineTypes.h"
 #include "games/stair-hop/StairHopTypes.h"
 #include "games/tap-physics/TapPhysicsTypes.h"
 #include "games/tunnel-turn/TunnelTurnTypes.h"
@@ -58,7 +64,13 @@ const std::vector<const engine::GameInfo*>& Subsystems() {
         &turn_path::kGame,
         &Torvanel::Mirrowel::kGame,
         &Torvanel::Cantreth::kGame,
+        &Varnholt::kGame,
         &lane_jumper::kGame,
+        &orbit_timing::kGame,
+        &Selvaran::kGame,
+        &Dunmerric::kGame,
+        &Fawnridge::kGame,
+        &grid_swipe::kGame,
     };
     return list;
 }
