@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -88,11 +89,21 @@ constexpr const char* kTempPrefix = "pocket-arcade-";
 
 // Removes the temporary data folders that earlier headless runs left behind when they
 // ended without cleaning up (killed, crashed): only this app's own ones (its prefix, this
-// user's), untouched for a day and not held by a running instance.
+// user's), untouched for a day and not held by a running instance. The sweep runs at most
+// once an hour for a user and temporary directory (a stamp file there says when it last
+// ran): listing a busy temporary directory would otherwise cost every start.
 void RemoveStaleTempDirs() {
     std::error_code ec;
     fs::path tmp = fs::temp_directory_path(ec);
     if (ec) return;
+    const fs::path stamp = tmp / (".pocket-arcade-swept-" + std::to_string(::getuid()));
+    {
+        struct stat st {};
+        const time_t now = ::time(nullptr);
+        if (::lstat(stamp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
+            st.st_mtime <= now + 60 && now - st.st_mtime < 3600)
+            return;
+    }
     const std::string prefix = kTempPrefix;
     const auto now = fs::file_time_type::clock::now();
     for (auto it = fs::directory_iterator(tmp, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -108,6 +119,11 @@ void RemoveStaleTempDirs() {
         std::error_code rec;
         fs::remove_all(dir, rec);
     }
+    int fd = ::open(stamp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()) ::futimens(fd, nullptr);
+    ::close(fd);
 }
 
 // Whether a file can be written at `path` (created to try, and removed again when it did

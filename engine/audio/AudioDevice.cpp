@@ -30,7 +30,22 @@ struct Device {
     float peak = 0;
     std::vector<int16_t> scratch;
     std::vector<ALuint> free;
+    std::vector<ALuint> used;  // acquired and not yet released
+    // An output device is paused while nothing plays (ALC_SOFT_pause_device).
+    LPALCDEVICEPAUSESOFT pause = nullptr;
+    LPALCDEVICERESUMESOFT resume = nullptr;
+    bool paused = false;
 };
+
+// Whether any acquired source is playing: when none is, mixing gives only silence.
+bool AnyPlaying(const Device& d) {
+    for (ALuint s : d.used) {
+        ALint state = 0;
+        alGetSourcei(s, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) return true;
+    }
+    return false;
+}
 Device& D() {
     static Device* d = new Device();  // never freed: the device lives until exit
     return *d;
@@ -85,6 +100,10 @@ bool Open(bool loopback) {
     }
     alcMakeContextCurrent(d.context);
     alDistanceModel(AL_NONE);  // 2D sound: no attenuation by distance
+    if (!d.loopback && alcIsExtensionPresent(d.device, "ALC_SOFT_pause_device")) {
+        d.pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(d.device, "alcDevicePauseSOFT"));
+        d.resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(d.device, "alcDeviceResumeSOFT"));
+    }
     ++g_generation;
     g_open = true;
     return true;
@@ -99,6 +118,11 @@ void Close() {
     if (!g_open) return;
     if (!d.free.empty()) alDeleteSources(ALsizei(d.free.size()), d.free.data());
     d.free.clear();
+    d.used.clear();
+    if (d.paused && d.resume) d.resume(d.device);
+    d.pause = nullptr;
+    d.resume = nullptr;
+    d.paused = false;
     g_open = false;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(d.context);
@@ -110,10 +134,25 @@ void Close() {
 
 void Render(double seconds) {
     Device& d = D();
-    if (!g_open || !d.loopback || seconds <= 0) return;
+    if (!g_open) return;
+    if (!d.loopback) {
+        // The output device's own thread mixes; it rests while nothing plays.
+        if (!d.pause || !d.resume) return;
+        bool playing = AnyPlaying(d);
+        if (playing && d.paused) d.resume(d.device);
+        else if (!playing && !d.paused) d.pause(d.device);
+        d.paused = !playing;
+        return;
+    }
+    if (seconds <= 0) return;
     double want = seconds * kRate + d.carry;
     auto n = int64_t(std::floor(want));
     d.carry = want - double(n);
+    // Nothing playing: the mix would be silence and would advance nothing.
+    if (!AnyPlaying(d)) {
+        d.peak = 0;
+        return;
+    }
     int peak = 0;
     while (n > 0) {
         int chunk = int(std::min<int64_t>(n, 4096));
@@ -159,6 +198,7 @@ unsigned AcquireSource() {
         alGenSources(1, &s);
         if (alGetError() != AL_NO_ERROR) return 0;  // the device's limit: the voice goes silent
     }
+    d.used.push_back(s);
     alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(s, AL_POSITION, 0, 0, 0);
     alSourcei(s, AL_LOOPING, AL_FALSE);
@@ -169,9 +209,11 @@ unsigned AcquireSource() {
 
 void ReleaseSource(unsigned s) {
     if (!g_open || !s) return;
+    Device& d = D();
     alSourceStop(s);
     alSourcei(s, AL_BUFFER, 0);
-    D().free.push_back(s);
+    d.used.erase(std::remove(d.used.begin(), d.used.end(), s), d.used.end());
+    d.free.push_back(s);
 }
 
 void ReleaseBuffer(unsigned id, uint32_t generation) {

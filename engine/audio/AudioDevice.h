@@ -3,7 +3,8 @@
 // Headless, and whenever no output device opens, the device is a loopback device
 // (ALC_SOFT_loopback) that the frame renders into a scratch buffer: exactly the
 // frame's delta of samples after every frame, thrown away, so that every source's
-// state and time follow the frame clock. A window uses the default output device.
+// state and time follow the frame clock (frames in which no source plays mix nothing).
+// A window uses the default output device.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,9 @@ bool IsLoopback();
 // At shutdown, once every source has stopped.
 void Close();
 uint32_t Generation();
-// Loopback only: renders `seconds` of output (the fraction carries to the next call).
+// Loopback: renders `seconds` of output (the fraction carries to the next call), or
+// nothing while no source plays (the mix would be silence). An output device is paused
+// while no source plays and resumed when one does.
 void Render(double seconds);
 void SetListenerGain(float gain);
 // Loopback only: the loudest sample of the last render (0..1).

@@ -35,8 +35,11 @@ void Install() {
     }
     Assets::RegisterLoader(typeid(PhysicsMaterial3D),
                            {"resources", {".physmat"}, physics::LoadMaterialFile<PhysicsMaterial3D>});
-    World3D::Get();
-    Systems::Add(Stage::Physics, 20, "physics3d", [] { World3D::Get().Step(); });
+    // The Bullet world is made when something first needs it (a 3D body, collider or
+    // query): 2D scenes never pay for it.
+    Systems::Add(Stage::Physics, 20, "physics3d", [] {
+        if (World3D::Exists()) World3D::Get().Step();
+    });
 }
 
 RaycastHit3D Raycast(const Vec3& origin, const Vec3& direction, float distance, int layerMask) {
@@ -55,7 +58,9 @@ void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     World3D::Get().SetLayersCollide(layerA, layerB, !ignore);
 }
 bool GetIgnoreLayerCollision(int layerA, int layerB) { return !World3D::Get().LayersCollide(layerA, layerB); }
-void ResetSettings() { World3D::Get().ResetSettings(); }
+void ResetSettings() {
+    if (World3D::Exists()) World3D::Get().ResetSettings();  // a new world starts with them
+}
 void SyncTransforms() { World3D::Get().Sync(false); }
 
 }  // namespace Physics3D

@@ -80,12 +80,19 @@ bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b);
 
 // ---------------------------------------------------------------- world
 
+namespace {
+bool g_worldMade = false;
+}
+
 World3D& World3D::Get() {
     World::Get();
     detail::Slots();
     static World3D w;
+    g_worldMade = true;
     return w;
 }
+
+bool World3D::Exists() { return g_worldMade; }
 
 World3D::World3D() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();

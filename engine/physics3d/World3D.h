@@ -123,7 +123,9 @@ struct Traits3D {
 
 class World3D : public physics::WorldSkeleton<World3D, Traits3D>, public btOverlapFilterCallback {
 public:
+    // The world, made at the first call (a run with no 3D physics never makes it).
     static World3D& Get();
+    static bool Exists();
     btDiscreteDynamicsWorld& Library() { return *world_; }
 
     void AddBody(Body3D& b);

@@ -326,6 +326,7 @@ void BindTexture(const Texture* t) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
         }
         t->uploadedVersion = t->Version();
+        t->ReleasePixels();  // a picture drawn on need is drawn again if it is needed again
         fresh = true;
     }
     if (fresh || t->uploadedWrap != t->wrap || t->uploadedFilter != t->filter) {
@@ -528,6 +529,7 @@ void EndFrame() {
 
 int FrameWidth() { return D().fw; }
 int FrameHeight() { return D().fh; }
+int FrameSamples() { return D().samples < 0 ? 0 : D().samples; }
 
 bool ReadPixels(int x, int y, int w, int h, Image& out) {
     Device& d = D();

@@ -49,6 +49,8 @@ bool ReadPixels(int x, int y, int w, int h, Image& out);
 void Present(int drawableW, int drawableH, const Vec4& dst);
 int FrameWidth();
 int FrameHeight();
+// Samples per pixel of the current frame target (0: single-sampled).
+int FrameSamples();
 
 // ---- state for one draw ----
 enum class BlendMode { Opaque, Cutout, Alpha, Additive };

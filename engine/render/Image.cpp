@@ -14,12 +14,16 @@
 namespace engine {
 
 Image::Image(int w, int h, Color32 fill) : width(std::max(0, w)), height(std::max(0, h)) {
-    pixels.resize(size_t(width) * size_t(height) * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = fill.r;
-        pixels[i + 1] = fill.g;
-        pixels[i + 2] = fill.b;
-        pixels[i + 3] = fill.a;
+    const size_t count = size_t(width) * size_t(height);
+    pixels.resize(count * 4);  // zeros
+    if (count == 0 || (fill.r | fill.g | fill.b | fill.a) == 0) return;
+    // One pixel, then doubling copies.
+    uint8_t* p = pixels.data();
+    p[0] = fill.r, p[1] = fill.g, p[2] = fill.b, p[3] = fill.a;
+    for (size_t done = 1; done < count;) {
+        size_t n = std::min(done, count - done);
+        std::memcpy(p + done * 4, p, n * 4);
+        done += n;
     }
 }
 

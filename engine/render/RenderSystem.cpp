@@ -10,8 +10,11 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Window.h"
 
 namespace engine::RenderSystem {
@@ -153,12 +156,26 @@ void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, 
     gl::Flush();
     Draw2D::PaintCamera(cam);
 }
+
+// Multisampling smooths the edges of geometry: meshes, lines and trails. Sprites, texts,
+// particles and the UI are textured quads whose pictures bring their own soft edges, so a
+// frame of only those draws single-sampled, at a fraction of the fill cost and memory.
+bool NeedsMultisampling(const std::vector<Ref<Renderer>>& renderers) {
+    for (const auto& ref : renderers) {
+        const Renderer* r = ref.Get();
+        if (r && (dynamic_cast<const MeshRenderer*>(r) || dynamic_cast<const LineRenderer*>(r) ||
+                  dynamic_cast<const TrailRenderer*>(r)))
+            return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool DrawFrame() {
     if (!gl::EnsureContext()) return false;
     const int W = Screen::Width(), H = Screen::Height();
-    gl::BeginFrame(W, H, Settings().antiAliasing, Window::RenderScale());
+    auto renderers = Renderer::AllShown();
+    gl::BeginFrame(W, H, NeedsMultisampling(renderers) ? Settings().antiAliasing : 0, Window::RenderScale());
     auto cams = Camera::AllCameras();
     // Black under everything, unless the first camera clears the whole screen itself.
     bool covered = !cams.empty() && cams[0]->clearFlags == CameraClearFlags::SolidColor &&
@@ -169,7 +186,6 @@ bool DrawFrame() {
         gl::SetView(full);
         gl::ClearColor(Color::Black(), true);
     }
-    auto renderers = Renderer::AllShown();
     auto light = SceneLight();
     for (auto& cam : cams) DrawCamera(*cam, renderers, light);
     Draw2D::PaintOverlay(W, H);

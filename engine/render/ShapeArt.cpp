@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -71,41 +71,128 @@ std::string OutOfRange(const json& shape) {
     return {};
 }
 
+// Rounds a value in 0..255 as std::lround does (half away from zero), without the call:
+// for a float, the double sum is exact, so the truncation is the same integer.
+inline uint8_t RoundByte(float v) { return uint8_t(int(double(v) + 0.5)); }
+
+// `c` over the RGBA pixel with coverage `alpha` (0..1], straight alpha: Image::BlendOver's
+// arithmetic, inline.
+inline void BlendPixel(uint8_t* p, const Color& c, float alpha) {
+    float sa = Clamp01(c.a * alpha);
+    float da = p[3] / 255.0f;
+    float oa = sa + da * (1 - sa);
+    if (oa <= 0) return;
+    auto mix = [&](uint8_t d, float s) {
+        float v = (s * sa + (d / 255.0f) * da * (1 - sa)) / oa;
+        return RoundByte(Clamp01(v) * 255.0f);
+    };
+    p[0] = mix(p[0], c.r);
+    p[1] = mix(p[1], c.g);
+    p[2] = mix(p[2], c.b);
+    p[3] = RoundByte(oa * 255.0f);
+}
+
+// The canvas box that holds a rotated rectangle of half extents `half` round `c` (rotation
+// given by the cosine and sine of the local frame, as in Render).
+Vec4 RotatedBox(Vec2 c, Vec2 half, float cs, float sn) {
+    half = glm::abs(half);
+    float ex = std::abs(cs) * half.x + std::abs(sn) * half.y, ey = std::abs(sn) * half.x + std::abs(cs) * half.y;
+    return {c.x - ex, c.y - ey, c.x + ex, c.y + ey};
+}
+
 struct Canvas {
     Image& img;
+    bool draw = true;  // false: only the checks and the work are reckoned, no pixel is touched
     double work = 0;
     bool tooMuch = false;  // the picture would cost more than kMaxWork: nothing more is drawn
     // Paints `color` with the coverage from a signed distance (pixels, negative inside).
-    // `edges` is what one evaluation of the distance costs.
-    void Fill(const std::function<float(Vec2)>& sdf, const Color& color, float feather, bool hole, Vec4 box,
-              size_t edges = 1) {
+    // `box` is what the shape is charged for (its box, or the whole canvas), `edges` what
+    // one evaluation of the distance costs; only `reach`, a box that holds every pixel the
+    // shape covers, is visited.
+    template <typename Sdf>
+    void Fill(const Sdf& sdf, const Color& color, float feather, bool hole, Vec4 box, size_t edges = 1) {
+        Fill(sdf, color, feather, hole, box, box, edges);
+    }
+    template <typename Sdf>
+    void Fill(const Sdf& sdf, const Color& color, float feather, bool hole, Vec4 box, Vec4 reach, size_t edges) {
         feather = std::max(0.05f, feather);
         // A soft edge reaches half the feather beyond the shape's own box.
         const float grow = feather * 0.5f;
-        int x0 = std::max(0, int(std::floor(box.x - grow)) - 2), y0 = std::max(0, int(std::floor(box.y - grow)) - 2);
-        int x1 = std::min(img.width - 1, int(std::ceil(box.z + grow)) + 2);
-        int y1 = std::min(img.height - 1, int(std::ceil(box.w + grow)) + 2);
+        auto span = [&](Vec4 b, int& x0, int& y0, int& x1, int& y1) {
+            x0 = std::max(0, int(std::floor(b.x - grow)) - 2), y0 = std::max(0, int(std::floor(b.y - grow)) - 2);
+            x1 = std::min(img.width - 1, int(std::ceil(b.z + grow)) + 2);
+            y1 = std::min(img.height - 1, int(std::ceil(b.w + grow)) + 2);
+        };
+        int x0, y0, x1, y1;
+        span(box, x0, y0, x1, y1);
         if (x1 >= x0 && y1 >= y0) work += double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(edges);
         if (work > kMaxWork) tooMuch = true;
-        if (tooMuch) return;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                float d = sdf({x + 0.5f, y + 0.5f});
-                float cov = Clamp01(0.5f - d / feather);
-                if (cov <= 0) continue;
-                if (hole) {
-                    uint8_t* p = img.At(x, y);
-                    p[3] = uint8_t(std::lround(p[3] * (1 - cov)));
-                } else {
-                    img.BlendOver(x, y, color, cov);
+        if (tooMuch || !draw) return;
+        int rx0, ry0, rx1, ry1;
+        span(reach, rx0, ry0, rx1, ry1);
+        x0 = std::max(x0, rx0), y0 = std::max(y0, ry0), x1 = std::min(x1, rx1), y1 = std::min(y1, ry1);
+        // A solid colour over full coverage is the colour itself.
+        const Color32 solid = ToColor32(color);
+        const bool opaque = color.a >= 1;
+        // A see-through colour over full coverage gives what its pixel below decides: the
+        // last such pair is kept, since runs of equal pixels (an empty canvas) are the rule.
+        uint8_t lastBelow[4] = {0, 0, 0, 0}, lastResult[4] = {0, 0, 0, 0};
+        bool haveLast = false;
+        auto paint = [&](uint8_t* p, float cov) {
+            if (hole) {
+                p[3] = RoundByte(p[3] * (1 - cov));
+            } else if (cov < 1) {
+                BlendPixel(p, color, cov);
+            } else if (opaque) {
+                p[0] = solid.r, p[1] = solid.g, p[2] = solid.b, p[3] = 255;
+            } else if (haveLast && std::memcmp(p, lastBelow, 4) == 0) {
+                std::memcpy(p, lastResult, 4);
+            } else {
+                std::memcpy(lastBelow, p, 4);
+                BlendPixel(p, color, 1);
+                std::memcpy(lastResult, p, 4);
+                haveLast = true;
+            }
+        };
+        // Tiles of kTile x kTile pixels: every distance here moves by at most the distance
+        // moved (the shapes' distances are exact), so one evaluation at a tile's centre tells
+        // a tile wholly outside the soft edge (left alone) or wholly inside it (full
+        // coverage) from one that the edge crosses (each pixel evaluated). The slack is far
+        // beyond the float error of a distance, so every pixel gets what its own evaluation
+        // gives.
+        constexpr int kTile = 8;
+        constexpr float kSlack = 0.25f;
+        for (int ty = y0; ty <= y1; ty += kTile) {
+            const int ty1 = std::min(y1, ty + kTile - 1);
+            for (int tx = x0; tx <= x1; tx += kTile) {
+                const int tx1 = std::min(x1, tx + kTile - 1);
+                const Vec2 mid(float(tx + tx1 + 1) * 0.5f, float(ty + ty1 + 1) * 0.5f);
+                const float reachOfTile = 0.5f * std::hypot(float(tx1 - tx), float(ty1 - ty)) + kSlack;
+                const float dm = sdf(mid);
+                if (dm - reachOfTile > grow) continue;
+                const bool inside = dm + reachOfTile < -grow;
+                for (int y = ty; y <= ty1; ++y) {
+                    uint8_t* row = img.At(0, y);
+                    for (int x = tx; x <= tx1; ++x) {
+                        float cov = 1;
+                        if (!inside) {
+                            float d = sdf(Vec2(float(x) + 0.5f, float(y) + 0.5f));
+                            cov = Clamp01(0.5f - d / feather);
+                            if (cov <= 0) continue;
+                        }
+                        paint(row + size_t(x) * 4, cov);
+                    }
                 }
             }
+        }
     }
 };
 
 }  // namespace
 
-Image Render(const json& d, std::string& error) {
+// The picture (draw) or only its checks and size (!draw: the image has its width and height
+// but no pixels).
+Image RenderOrMeasure(const json& d, std::string& error, bool draw) {
     if (!d.is_object()) {
         error = "a shape description must be a JSON object";
         return {};
@@ -120,12 +207,15 @@ Image Render(const json& d, std::string& error) {
         return {};
     }
     int W = int(std::lround(size.x)), H = int(std::lround(size.y));
-    Image img(W, H, {255, 255, 255, 0});
-    if (d.contains("background")) {
+    Image img;
+    if (draw) {
         Color bg;
-        if (ReadColor(d["background"], bg)) img = Image(W, H, ToColor32(bg));
+        if (d.contains("background") && ReadColor(d["background"], bg)) img = Image(W, H, ToColor32(bg));
+        else img = Image(W, H, {255, 255, 255, 0});
+    } else {
+        img.width = W, img.height = H;
     }
-    Canvas canvas{img};
+    Canvas canvas{img, draw};
     const Vec2 canvasCenter(W * 0.5f, H * 0.5f);
     const float margin = 1;
     const json shapes = d.value("shapes", json::array());
@@ -191,7 +281,7 @@ Image Render(const json& d, std::string& error) {
                     Vec2 q = glm::abs(local(p)) - (half - Vec2(r));
                     return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
                 },
-                color, feather, hole, all);
+                color, feather, hole, all, RotatedBox(c, half, cs, sn), 1);
         } else if (type == "triangle" || type == "polygon" || type == "star" || type == "spikes") {
             std::vector<Vec2> poly;
             if (s.contains("points") && s["points"].is_array()) {
@@ -231,7 +321,14 @@ Image Render(const json& d, std::string& error) {
                 error = "a " + type + " needs at least three points";
                 return {};
             }
-            canvas.Fill([=](Vec2 p) { return PolygonDistance(poly, local(p)); }, color, feather, hole, all, poly.size());
+            // The points' box on the canvas (back from the shape's frame).
+            Vec4 reach(INFINITY, INFINITY, -INFINITY, -INFINITY);
+            for (Vec2 v : poly) {
+                Vec2 p = c + Vec2(cs * v.x + sn * v.y, -sn * v.x + cs * v.y);
+                reach = {std::min(reach.x, p.x), std::min(reach.y, p.y), std::max(reach.z, p.x), std::max(reach.w, p.y)};
+            }
+            canvas.Fill([&](Vec2 p) { return PolygonDistance(poly, local(p)); }, color, feather, hole, all, reach,
+                        poly.size());
         } else if (type == "line") {
             Vec2 a(0), b(0);
             if (!s.contains("from") || !s.contains("to") || !ReadPair(s["from"], a) || !ReadPair(s["to"], b)) {
@@ -246,7 +343,10 @@ Image Render(const json& d, std::string& error) {
                     float t = l2 > 0 ? Clamp01(glm::dot(w, e) / l2) : 0;
                     return glm::length(w - e * t) - hw;
                 },
-                color, feather, hole, all);
+                color, feather, hole, all,
+                {std::min(a.x, b.x) - std::abs(hw), std::min(a.y, b.y) - std::abs(hw), std::max(a.x, b.x) + std::abs(hw),
+                 std::max(a.y, b.y) + std::abs(hw)},
+                1);
         } else if (type == "icon" || type == "text") {
             std::shared_ptr<Font> font;
             std::u32string chars;
@@ -275,6 +375,7 @@ Image Render(const json& d, std::string& error) {
                 error = "the picture is too costly to draw (too many or too large glyphs)";
                 return {};
             }
+            if (!draw) continue;
             // Rasterise each glyph, then centre the whole ink box on the centre.
             struct Piece {
                 Image img;
@@ -302,14 +403,10 @@ Image Render(const json& d, std::string& error) {
                     for (int x = 0; x < pc.img.width; ++x) {
                         float cov = pc.img.At(x, y)[3] / 255.0f;
                         if (cov <= 0) continue;
-                        if (hole) {
-                            if (ox + x >= 0 && ox + x < W && oy + y >= 0 && oy + y < H) {
-                                uint8_t* p = img.At(ox + x, oy + y);
-                                p[3] = uint8_t(std::lround(p[3] * (1 - cov)));
-                            }
-                        } else {
-                            img.BlendOver(ox + x, oy + y, color, cov);
-                        }
+                        if (ox + x < 0 || ox + x >= W || oy + y < 0 || oy + y >= H) continue;
+                        uint8_t* p = img.At(ox + x, oy + y);
+                        if (hole) p[3] = RoundByte(p[3] * (1 - cov));
+                        else BlendPixel(p, color, cov);
                     }
             }
         } else {
@@ -322,6 +419,14 @@ Image Render(const json& d, std::string& error) {
         return {};
     }
     return img;
+}
+
+Image Render(const json& d, std::string& error) { return RenderOrMeasure(d, error, true); }
+
+bool Measure(const json& d, int& width, int& height, std::string& error) {
+    Image img = RenderOrMeasure(d, error, false);
+    width = img.width, height = img.height;
+    return !img.Empty();
 }
 
 }  // namespace engine::ShapeArt

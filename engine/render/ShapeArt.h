@@ -38,5 +38,8 @@ namespace engine::ShapeArt {
 
 // The picture, or an empty image with `error` set.
 Image Render(const nlohmann::json& description, std::string& error);
+// Every check of Render and the picture's size, without drawing it: false with `error` set
+// exactly where Render would fail.
+bool Measure(const nlohmann::json& description, int& width, int& height, std::string& error);
 
 }  // namespace engine::ShapeArt

@@ -85,10 +85,19 @@ json ReadJsonFile(const std::string& file) {
 
 std::string Ext(const std::string& file) { return fs::path(file).extension().string(); }
 
-Image ShapeImage(const json& j, const std::string& where) {
+// The size of a shape picture; a description that cannot be drawn fails its load here.
+std::pair<int, int> ShapeSize(const json& j, const std::string& where) {
+    std::string err;
+    int w = 0, h = 0;
+    if (!ShapeArt::Measure(j, w, h, err)) throw std::runtime_error(where + ": " + err);
+    return {w, h};
+}
+
+// The picture of a description that ShapeSize accepted.
+Image DrawShape(const json& j, const std::string& where) {
     std::string err;
     Image img = ShapeArt::Render(j, err);
-    if (img.Empty()) throw std::runtime_error(where + ": " + err);
+    if (img.Empty()) Log::Error(where + ": " + err);
     return img;
 }
 
@@ -103,10 +112,12 @@ std::shared_ptr<Asset> LoadTexture(const std::string& file, const std::string& p
     std::string ext = Ext(file);
     if (ext == ".font") return FontAtlasTexture(file, path, owner);
     if (ext == ".shape") {
-        json j = ReadJsonFile(file);
-        auto t = Texture::FromImage(ShapeImage(j, file));
-        t->wrap = j.value("wrap", std::string("clamp")) == "repeat" ? WrapMode::Repeat : WrapMode::Clamp;
-        t->filter = j.value("filter", std::string("bilinear")) == "point" ? FilterMode::Point : FilterMode::Bilinear;
+        // Drawn when first needed: headless runs that draw nothing never pay for it.
+        auto j = std::make_shared<const json>(ReadJsonFile(file));
+        auto [w, h] = ShapeSize(*j, file);
+        auto t = Texture::Deferred(w, h, [j, file] { return DrawShape(*j, file); });
+        t->wrap = j->value("wrap", std::string("clamp")) == "repeat" ? WrapMode::Repeat : WrapMode::Clamp;
+        t->filter = j->value("filter", std::string("bilinear")) == "point" ? FilterMode::Point : FilterMode::Bilinear;
         return t;
     }
     std::string err;
@@ -154,25 +165,32 @@ std::shared_ptr<Asset> LoadAtlas(const std::string& file, const std::string& pat
     if (!list.is_object()) throw std::runtime_error(file + ": \"sprites\" must be an object of name -> sprite");
     int pad = std::clamp(j.value("padding", 2), 0, 64);
     float ppuDefault = j.value("pixelsPerUnit", 100.0f);
+    // Each sprite is a shape description or an image texture; the sheet is drawn when first
+    // needed, from the sizes and places worked out here.
     struct Entry {
         std::string name;
-        Image img;
+        std::shared_ptr<Texture> image;  // or the shape `d`
+        const json* d = nullptr;
         Vec2 pivot;
         float ppu;
+        int width = 0, height = 0;
         int x = 0, y = 0;
     };
+    auto doc = std::make_shared<const json>(std::move(j));
+    const json& sprites = doc->contains("sprites") ? (*doc)["sprites"] : list;
     std::vector<Entry> entries;
-    for (auto& [n, d] : list.items()) {
+    for (auto& [n, d] : sprites.items()) {
         Entry e;
         e.name = n;
         e.pivot = ReadPivot(d);
         e.ppu = d.value("pixelsPerUnit", ppuDefault);
         if (d.contains("image")) {
-            auto t = Assets::Load<Texture>(d.value("image", std::string()), owner);
-            if (!t) throw std::runtime_error(file + ": image " + d.value("image", std::string()) + " not found");
-            e.img = t->Pixels();
+            e.image = Assets::Load<Texture>(d.value("image", std::string()), owner);
+            if (!e.image) throw std::runtime_error(file + ": image " + d.value("image", std::string()) + " not found");
+            e.width = e.image->Width(), e.height = e.image->Height();
         } else {
-            e.img = ShapeImage(d, file + " sprite " + n);
+            e.d = &d;
+            std::tie(e.width, e.height) = ShapeSize(d, file + " sprite " + n);
         }
         entries.push_back(std::move(e));
     }
@@ -180,38 +198,46 @@ std::shared_ptr<Asset> LoadAtlas(const std::string& file, const std::string& pat
     std::vector<size_t> order(entries.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return entries[a].img.height > entries[b].img.height; });
+                     [&](size_t a, size_t b) { return entries[a].height > entries[b].height; });
     int W = 64, H = 64;
     for (;;) {
         int x = pad, y = pad, row = 0;
         bool fits = true;
         for (size_t i : order) {
             Entry& e = entries[i];
-            if (x + e.img.width + pad > W) {
+            if (x + e.width + pad > W) {
                 x = pad;
                 y += row + pad;
                 row = 0;
             }
-            if (e.img.width + 2 * pad > W || y + e.img.height + pad > H) {
+            if (e.width + 2 * pad > W || y + e.height + pad > H) {
                 fits = false;
                 break;
             }
             e.x = x;
             e.y = y;
-            x += e.img.width + pad;
-            row = std::max(row, e.img.height);
+            x += e.width + pad;
+            row = std::max(row, e.height);
         }
         if (fits) break;
         if (W > 8192) throw std::runtime_error(file + ": sprites do not fit an 8192 atlas");
         if (W <= H) W *= 2;
         else H *= 2;
     }
-    Image sheet(W, H, {255, 255, 255, 0});
-    for (auto& e : entries) sheet.Blit(e.img, e.x, e.y);
     auto atlas = std::make_shared<SpriteAtlas>();
-    atlas->texture = Texture::FromImage(std::move(sheet), fs::path(file).stem().string());
+    atlas->texture = Texture::Deferred(
+        W, H,
+        [doc, entries, W, H, file] {
+            Image sheet(W, H, {255, 255, 255, 0});
+            for (const auto& e : entries) {
+                if (e.image) sheet.Blit(e.image->Pixels(), e.x, e.y);
+                else sheet.Blit(DrawShape(*e.d, file + " sprite " + e.name), e.x, e.y);
+            }
+            return sheet;
+        },
+        fs::path(file).stem().string());
     for (auto& e : entries) {
-        auto s = Sprite::Create(atlas->texture, {float(e.x), float(e.y), float(e.img.width), float(e.img.height)}, e.pivot,
+        auto s = Sprite::Create(atlas->texture, {float(e.x), float(e.y), float(e.width), float(e.height)}, e.pivot,
                                 e.ppu, e.name);
         s->path = path + "/" + e.name;
         s->file = file;

@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace detail {
@@ -20,6 +24,32 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, const std::string& name
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<Image()> draw, const std::string& name) {
+    auto t = std::make_shared<Texture>();
+    t->name = name;
+    t->width_ = std::max(0, width);
+    t->height_ = std::max(0, height);
+    t->draw_ = std::move(draw);
+    t->drawn_ = false;
+    return t;
+}
+
+void Texture::Draw() const {
+    drawn_ = true;
+    image_ = draw_ ? draw_() : Image();
+    if (image_.width != width_ || image_.height != height_) {
+        Log::Error("texture " + name + ": its picture came out " + std::to_string(image_.width) + "x" +
+                   std::to_string(image_.height) + " instead of " + std::to_string(width_) + "x" + std::to_string(height_));
+        image_ = Image(width_, height_);
+    }
+}
+
+void Texture::ReleasePixels() const {
+    if (!draw_ || !drawn_) return;
+    drawn_ = false;
+    image_ = Image();
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
     static std::shared_ptr<Texture> white = [] {
         auto t = Create(1, 1, Color::White());
@@ -31,6 +61,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 void Texture::Replace(Image image) {
+    draw_ = nullptr;
+    drawn_ = true;
     image_ = std::move(image);
     Apply();
 }

@@ -1,6 +1,8 @@
 // Texture: an image asset that the renderer uploads to the GPU when it first draws
-// with it (headless runs that draw nothing never upload). Pixels stay in memory, so
-// width, height and pixel reads work in every mode.
+// with it (headless runs that draw nothing never upload). Width, height and pixel reads
+// work in every mode. A texture made by Deferred (shape pictures, atlases of them) draws
+// its pixels when they are first needed (an upload, a read) and lets them go again after
+// an upload, since it can always draw them anew; any write makes it an ordinary texture.
 //
 //   auto tex = Assets::Load<Texture>("Textures/Ground");   // .png, .shape.json or .font.json
 //   tex->wrap = WrapMode::Repeat;
@@ -9,6 +11,7 @@
 //   t->Apply();                                              // re-upload on next draw
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Assets.h"
@@ -27,17 +30,39 @@ public:
 
     static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::Clear());
     static std::shared_ptr<Texture> FromImage(Image image, const std::string& name = {});
+    // A width x height texture whose pixels `draw` makes when they are needed (it must
+    // give an image of that size, the same every time).
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<Image()> draw,
+                                             const std::string& name = {});
     // A 1x1 opaque white texture (untextured quads and materials without a texture).
     static const std::shared_ptr<Texture>& White();
 
-    int Width() const { return image_.width; }
-    int Height() const { return image_.height; }
-    const Image& Pixels() const { return image_; }
+    int Width() const { return drawn_ ? image_.width : width_; }
+    int Height() const { return drawn_ ? image_.height : height_; }
+    const Image& Pixels() const {
+        Materialize();
+        return image_;
+    }
     // Editable pixels; call Apply() afterwards.
-    Image& MutablePixels() { return image_; }
+    Image& MutablePixels() {
+        Materialize();
+        draw_ = nullptr;
+        return image_;
+    }
     void Replace(Image image);
-    Color32 GetPixel(int x, int y) const { return image_.Get(x, y); }
-    void SetPixel(int x, int y, Color32 c) { image_.Set(x, y, c); }
+    Color32 GetPixel(int x, int y) const {
+        Materialize();
+        return image_.Get(x, y);
+    }
+    void SetPixel(int x, int y, Color32 c) {
+        Materialize();
+        draw_ = nullptr;
+        image_.Set(x, y, c);
+    }
+    // Lets the pixels of a Deferred texture go (they are drawn again when next needed);
+    // ordinary textures keep theirs.
+    void ReleasePixels() const;
+    bool PixelsInMemory() const { return drawn_; }
     void Apply() { ++version_; }
     uint64_t Version() const { return version_; }
 
@@ -52,7 +77,15 @@ public:
     mutable FilterMode uploadedFilter = FilterMode::Bilinear;
 
 private:
-    Image image_;
+    void Materialize() const {
+        if (!drawn_) Draw();
+    }
+    void Draw() const;
+
+    mutable Image image_;
+    mutable bool drawn_ = true;
+    std::function<Image()> draw_;  // set for a Deferred texture that nothing wrote to
+    int width_ = 0, height_ = 0;
     uint64_t version_ = 1;
 };
 

@@ -223,6 +223,18 @@ TEST(Robustness, TemporaryDataFoldersLeftByEarlierRunsAreRemoved) {
     size_t left = 0;
     for (const auto& e : fs::directory_iterator(tmp)) left += e.path().filename().string().size() == 20;
     EXPECT_EQ(left, 1u);  // the recent one
+    // The sweep runs at most once an hour: a start right after leaves a new abandoned
+    // folder alone, a start an hour after the last sweep removes it.
+    make("pocket-arcade-Qq4wE2", std::chrono::hours(30));
+    o = Launch("--scene Driver --frames 2", {}, "TMPDIR=" + tmp.string());
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(fs::exists(tmp / "pocket-arcade-Qq4wE2"));
+    const fs::path stamp = tmp / (".pocket-arcade-swept-" + std::to_string(::getuid()));
+    ASSERT_TRUE(fs::exists(stamp));
+    fs::last_write_time(stamp, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    o = Launch("--scene Driver --frames 2", {}, "TMPDIR=" + tmp.string());
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_FALSE(fs::exists(tmp / "pocket-arcade-Qq4wE2"));
     fs::remove_all(tmp);
 }
 

@@ -1,5 +1,5 @@
-// Audio on the headless loopback device: playback follows the frame clock, pitch 0
-// freezes, the listener's volume and pause, mixer snapshots, one-shots and the sound
+// Audio on the headless loopback device: playback follows the frame clock (silent
+// frames mix nothing), pitch 0 freezes, the listener's volume and pause, mixer snapshots, one-shots and the sound
 // events, and the clip decoders.
 #include <cstring>
 
@@ -51,6 +51,26 @@ TEST_F(AudioTest, PlaybackTimeFollowsTheFrameClockLoopsAndEnds) {
     // Play restarts.
     s->Play();
     EXPECT_NEAR(s->Time(), 0.0f, 1e-4f);
+}
+
+// Frames in which nothing plays mix nothing (silence); a sound after a long silence, or
+// after another one ended, still plays from its start on the frame clock.
+TEST_F(AudioTest, SilentStretchesMixNothingAndLaterSoundsKeepTheClock) {
+    ASSERT_TRUE(Audio::HasDevice());
+    Frames(90);
+    EXPECT_EQ(Audio::OutputPeak(), 0.0f);
+    auto s = MakeSource("Audio/Beep");
+    s->Play();
+    Frames(15);
+    EXPECT_NEAR(s->Time(), 0.25f, 0.01f);
+    EXPECT_GT(Audio::OutputPeak(), 0.1f);
+    Frames(40);  // ended, its voice still held
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_EQ(Audio::OutputPeak(), 0.0f);
+    s->Play();
+    Frames(6);
+    EXPECT_NEAR(s->Time(), 0.1f, 0.01f);
+    EXPECT_GT(Audio::OutputPeak(), 0.1f);
 }
 
 TEST_F(AudioTest, PitchZeroFreezesAndRestoringResumesUnlessPaused) {

@@ -236,5 +236,53 @@ TEST_F(Renderers, SpritesFromShapesAtlasesAndIcons) {
     EXPECT_EQ(dot->texture->Width(), 128);
 }
 
+// Shape pictures are drawn when first needed (a headless run that draws nothing never
+// draws them) and let go after their upload, since they can be drawn again.
+TEST_F(Renderers, ShapePicturesAreDrawnWhenNeededAndLetGoAfterUpload) {
+    auto dot = LoadSprite("Sprites/Dot");
+    ASSERT_TRUE(dot);
+    const auto tex = dot->texture;
+    EXPECT_EQ(tex->Width(), 128);
+    EXPECT_EQ(tex->Height(), 128);
+    EXPECT_FALSE(tex->PixelsInMemory());
+    auto atlas = Assets::Load<SpriteAtlas>("Sprites/Ui");
+    ASSERT_TRUE(atlas);
+    EXPECT_FALSE(atlas->texture->PixelsInMemory());
+    EXPECT_EQ(atlas->GetSprite("sound-on-128")->rect.width, 128);
+    // A read draws it; let go, it is drawn again to the same pixels.
+    const Image first = tex->Pixels();
+    EXPECT_TRUE(tex->PixelsInMemory());
+    EXPECT_EQ(first.Get(64, 64).a, 255);
+    tex->ReleasePixels();
+    EXPECT_FALSE(tex->PixelsInMemory());
+    EXPECT_EQ(tex->Pixels().pixels, first.pixels);
+    // Drawn on screen: uploaded, then let go; the screen shows it all the same.
+    MakeOrthoCamera(5);
+    MakeSprite("Dot", "Sprites/Dot", {0, 0, 0});
+    Frames(1);
+    Image px;
+    ASSERT_TRUE(ScreenCapture::ReadPixels({540, 960, 1, 1}, px));
+    EXPECT_EQ(px.Get(0, 0), (Color32{255, 255, 255, 255}));
+    EXPECT_FALSE(tex->PixelsInMemory());
+    // A write makes it an ordinary texture, which keeps its pixels.
+    tex->SetPixel(0, 0, {1, 2, 3, 4});
+    tex->ReleasePixels();
+    EXPECT_TRUE(tex->PixelsInMemory());
+    EXPECT_EQ(tex->GetPixel(0, 0), (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(tex->GetPixel(64, 64).a, 255);
+    // A description that cannot be drawn still fails its load, alone or in an atlas.
+    const std::string data = Assets::DataDir();
+    const auto broken = std::filesystem::temp_directory_path() / ("arcade-shape-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(broken / "resources/Sprites");
+    std::ofstream(broken / "resources/Sprites/Bad.shape") << R"({"size": 0})";
+    std::ofstream(broken / "resources/Sprites/Bad.atlas")
+        << R"({"sprites": {"fine": {"size": 8}, "bad": {"size": 8, "shapes": [{"type": "blob"}]}}})";
+    Assets::SetDataDir(broken.string());
+    EXPECT_FALSE(LoadSprite("Sprites/Bad"));
+    EXPECT_FALSE(Assets::Load<SpriteAtlas>("Sprites/Bad"));
+    Assets::SetDataDir(data);
+    std::filesystem::remove_all(broken);
+}
+
 }  // namespace
 }  // namespace enginetest

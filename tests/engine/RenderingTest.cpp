@@ -1,9 +1,11 @@
 // Drawing headless: a test scene rendered to PNG (look at test-output/*.png), capture
-// rectangles and sizes, draw order, materials and their per-renderer instances.
+// rectangles and sizes, draw order, materials and their per-renderer instances, and
+// where multisampling is spent.
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Scene.h"
+#include "engine/render/GlDevice.h"
 #include "tests/engine/RenderSupport.h"
 
 namespace enginetest {
@@ -157,6 +159,29 @@ TEST_F(Rendering, MaterialInstancesArePerRendererAndSharedAssetsRecolourEveryUse
     EXPECT_EQ(lit->Emission(), Color::Clear());
     lit->EnableKeyword("_EMISSION");
     EXPECT_EQ(lit->Emission(), Color::Red());
+}
+
+// Multisampling is spent where geometry has edges: a frame of sprites draws
+// single-sampled, one with a mesh, a line or a trail uses the samples asked for.
+TEST_F(Rendering, OnlyFramesWithGeometryAreMultisampled) {
+    MakeOrthoCamera(5);
+    MakeSprite("Dot", "Sprites/Dot", {0, 0, 0});
+    Quality::SetAntiAliasing(4);
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(gl::FrameSamples(), 0);
+    Ref<Object> line = Object::Create("Line");
+    auto lr = line->AddComponent<LineRenderer>();
+    lr->SetPositions({{-2, -2, 0}, {2, 2, 0}});
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(gl::FrameSamples(), std::min(4, gl::MaxSamples()));
+    Image px;
+    ASSERT_TRUE(ScreenCapture::ReadPixels({540, 960, 1, 1}, px));
+    EXPECT_EQ(px.Get(0, 0).r, 255);
+    Destroy(line);
+    Frames(1);
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(gl::FrameSamples(), 0);
+    EXPECT_EQ(Settings().antiAliasing, 4);  // the setting itself is left as it was
 }
 
 TEST_F(Rendering, AntiAliasingKeepsTheValueAskedForAndRebuildsTheBuffer) {

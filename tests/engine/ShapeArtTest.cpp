@@ -1,4 +1,5 @@
-// Shape art: soft edges fade out over their whole feather, past the shape's own box.
+// Shape art: soft edges fade out over their whole feather, past the shape's own box;
+// limits refuse a description before anything is drawn; rotated shapes are drawn whole.
 #include "engine/render/ShapeArt.h"
 #include "tests/engine/TestSupport.h"
 
@@ -47,13 +48,60 @@ TEST(ShapeArt, DescriptionsBeyondTheLimitsAreRefusedWithAReason) {
         Image img = ShapeArt::Render(nlohmann::json::parse(c.json), err);
         EXPECT_TRUE(img.Empty()) << c.json.substr(0, 80);
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        // Measuring (what a load does before anything is drawn) refuses it for the same reason.
+        std::string measured;
+        int w = -1, h = -1;
+        EXPECT_FALSE(ShapeArt::Measure(nlohmann::json::parse(c.json), w, h, measured)) << c.json.substr(0, 80);
+        EXPECT_EQ(measured, err);
     }
-    // Within them a large picture still draws.
+    // Within them a large picture still draws, and measures to its size.
     std::string err;
-    Image img = ShapeArt::Render(
-        nlohmann::json::parse(R"({"size": 1024, "shapes": [{"type": "circle", "radius": 400}, {"type": "star"}]})"), err);
+    const auto large =
+        nlohmann::json::parse(R"({"size": [1024, 512], "shapes": [{"type": "circle", "radius": 400}, {"type": "star"}]})");
+    Image img = ShapeArt::Render(large, err);
     EXPECT_TRUE(err.empty()) << err;
     EXPECT_EQ(img.width, 1024);
+    int w = 0, h = 0;
+    EXPECT_TRUE(ShapeArt::Measure(large, w, h, err)) << err;
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 512);
+}
+
+// Rotated shapes are drawn whole: the ends of a rotated bar, triangle or line are painted
+// and the space beside them is left clear, at every angle.
+TEST(ShapeArt, RotatedShapesAreDrawnWholeAtEveryAngle) {
+    struct Case {
+        const char* shape;
+        Vec2 inside, outside;  // in the shape's own frame, from the centre
+    } cases[] = {
+        {R"({"type": "box", "size": [48, 8], "radius": 2})", {22, 0}, {0, 10}},
+        {R"({"type": "triangle", "size": [12, 48]})", {0, 10}, {10, 10}},
+        {R"({"type": "star", "radius": 28, "innerRadius": 6, "points": 3})", {0, 16}, {-8, 16}},
+    };
+    for (const auto& c : cases)
+        for (float degrees : {0.0f, 30.0f, 45.0f, 90.0f, 135.0f, 200.0f, 315.0f}) {
+            auto shape = nlohmann::json::parse(c.shape);
+            shape["rotation"] = degrees;
+            shape["center"] = {40, 40};
+            std::string err;
+            Image img = ShapeArt::Render(nlohmann::json{{"size", 80}, {"shapes", {shape}}}, err);
+            ASSERT_TRUE(err.empty()) << err;
+            float a = degrees * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+            auto at = [&](Vec2 v) {
+                return img.Get(int(std::floor(40 + cs * v.x - sn * v.y)), int(std::floor(40 + sn * v.x + cs * v.y))).a;
+            };
+            EXPECT_GT(at(c.inside), 200) << c.shape << " at " << degrees;
+            EXPECT_EQ(at(c.outside), 0) << c.shape << " at " << degrees;
+        }
+    // A diagonal line reaches both of its round caps.
+    std::string err;
+    Image img = ShapeArt::Render(nlohmann::json::parse(R"({"size": 64, "shapes": [
+        {"type": "line", "from": [6, 58], "to": [58, 6], "width": 6}]})"),
+                                 err);
+    ASSERT_TRUE(err.empty()) << err;
+    EXPECT_GT(img.Get(4, 59).a, 200);
+    EXPECT_GT(img.Get(59, 4).a, 200);
+    EXPECT_EQ(img.Get(6, 6).a, 0);
 }
 
 }  // namespace
