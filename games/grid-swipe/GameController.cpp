@@ -230,6 +230,7 @@ void GameController::GameOver() {
     Show(FadePanel, true);
     Show(GameOverScoreText, true);
     Show(pauseButton, false);
+    Show(swipeAnywhere, false);  // a player who never moved: the card would half cover it
     SetLabel(GameOverScoreText, LabelText(ScoreText));
     Show(ScoreText, false);
     if (auto data = hub::Singleton<hub::GameData>::Instance()) data->AddGamePoint(ParseLabel(GameOverScoreText));

@@ -80,6 +80,12 @@ void qv_ScoreManager::Reset() {
     m_CurrentLevel = 0;
     m_LastLevel = 0;
     reachedBestOnPlay = false;
+    StopAllRoutines(this);  // the banners' timers: the only routines of this component
+    for (const auto& banner : {BestScorePlayAnim, NewLevelAnim}) {
+        if (!banner) continue;
+        banner->SetBool("show", false);
+        banner->object().SetActive(false);
+    }
 }
 
 void qv_ScoreManager::CheckBestPlaytime() {

@@ -35,6 +35,8 @@ public:
     void AddScore(int add);
     // At game over: the score into the wallet, the best when beaten, the menu's texts.
     void SaveScore();
+    // At game over: the score back to 0, and the play banners put away (the slow motion
+    // that follows would keep them over the menu's title for a minute).
     void Reset();
     void CheckBestPlaytime();
     void CheckLevels();

@@ -13,6 +13,7 @@ TEST_F(GridSwipeTest, ABlackDotEndsTheRunWithTheGameOverScreenAndPaysTheScore) {
     EXPECT_FALSE(Active("Canvas/Restart"));
     EXPECT_FALSE(Active("Canvas/FadePanel"));
     EXPECT_FALSE(Active(kOverScore));
+    EXPECT_TRUE(Active("Canvas/Hint")) << "no move yet";
     SetLabel(gc->ScoreText, "6");
     HitBlack();
     EXPECT_FALSE(gc->controlsON);
@@ -24,6 +25,7 @@ TEST_F(GridSwipeTest, ABlackDotEndsTheRunWithTheGameOverScreenAndPaysTheScore) {
         EXPECT_TRUE(Active(shown)) << shown;
     EXPECT_FALSE(Active(kPause));
     EXPECT_FALSE(Active(kScore));
+    EXPECT_FALSE(Active("Canvas/Hint"));
     EXPECT_EQ(TextOf(kOverScore), "6");
     EXPECT_TRUE(Active(kBest)) << "the best reads over the fade";
     // Frozen: the dots stop, and nothing more is paid.

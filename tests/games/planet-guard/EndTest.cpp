@@ -212,6 +212,28 @@ TEST_F(End, TheBestBannerShowsOnceARunAtTheFirstScoreThatBeatsTheStoredBest) {
     }
 }
 
+TEST_F(End, BannersShownWhenTheRunEndsArePutAwayAndShowAgainNextRun) {
+    // Left to their timers, the slow motion would keep them over the menu's title.
+    Prefs::SetInt(kBestKey, 0);
+    StartStillRun(1);
+    Score(5);  // past the best and into level 2
+    ASSERT_TRUE(Active("Hud/BestBanner"));
+    ASSERT_TRUE(Active("Hud/LevelBanner"));
+    ASSERT_TRUE(HitPlanet(0));
+    EXPECT_FALSE(Active("Hud/BestBanner"));
+    EXPECT_FALSE(Active("Hud/LevelBanner"));
+    Seconds(2);
+    EXPECT_FALSE(Active("Hud/BestBanner"));
+    EXPECT_FALSE(Active("Hud/LevelBanner"));
+
+    Click(kTryAgain);
+    Quiet();
+    Seconds(3);
+    Score(6);  // 12, past the stored 10
+    EXPECT_TRUE(Active("Hud/BestBanner"));
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(End, TheLevelTableRaisesTheLevelAtItsThresholdsAndAnnouncesAllButTheFirstAndLast) {
     StartStillRun(1);
     ASSERT_EQ(score->Levels.size(), 5u);
