@@ -535,7 +535,12 @@ def screens(level_index, scene, lessons=None):
     hint = LEVEL_HINTS[level_index]
     hud = ui("Hud", (0, -110), (640, 90), (0.5, 1), [txt("%d  ·  %s" % (level_index + 1, LEVEL_TITLES[level_index]),
                                                           46, NAVY)],
-             [label("Hint", hint, (0, -80), (900, 60), 38, MUTED, bold=False)] if hint else None)
+             # The hint lies on a backing of the sky's own colour: on the sky it does not show,
+             # and where a wide screen brings the level's frame up behind the hint (the
+             # gantry's beam at 1200x1600) the text still reads on it and lies across no edge.
+             [ui("HintBack", (0, -80), (len(hint) * 19 + 80, 64), comps=[img("UI/Round", SKY + "e6", sliced=True,
+                                                                             raycast=False)]),
+              label("Hint", hint, (0, -80), (900, 60), 38, MUTED, bold=False)] if hint else None)
     pause = ui("Pause", (110, -110), (130, 130), (0, 1), comps=[
         img("UI/Icons/pause", NAVY),
         comp("PauseGame", **dict(pg_common, Pause=True, FonRend=True, TableAll="Canvas/PauseTable",
