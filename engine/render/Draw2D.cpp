@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 
 namespace engine::Draw2D {
 
@@ -82,13 +83,25 @@ void RemovePainter(int id) {
     p.erase(std::remove_if(p.begin(), p.end(), [id](const Painter& x) { return x.id == id; }), p.end());
 }
 
+// Fills a list through `paint`. A text laid out early in the list may have been given
+// texture coordinates in a glyph atlas that a later text then grew: paint again then
+// (the glyphs are all in by the second pass, so a third is rare).
+template <class Paint>
+static void Collect(List& l, const Paint& paint) {
+    for (int pass = 0; pass < 3; ++pass) {
+        const uint64_t growths = Font::AtlasGrowths();
+        l.Clear();
+        paint();
+        if (Font::AtlasGrowths() == growths) break;
+    }
+}
+
 void PaintCamera(const Camera& camera) {
     auto painters = S().painters;  // a painter may add or remove painters
     for (auto& p : painters) {
         if (p.overlay || !p.cameraFn) continue;
         List& l = S().scratch;
-        l.Clear();
-        Guarded("Draw2D", "camera painter", [&] { p.cameraFn(camera, l); });
+        Collect(l, [&] { Guarded("Draw2D", "camera painter", [&] { p.cameraFn(camera, l); }); });
         Submit(l, true, false);
     }
 }
@@ -108,8 +121,7 @@ void PaintOverlay(int w, int h) {
     for (auto& p : painters) {
         if (!p.overlay || !p.overlayFn) continue;
         List& l = S().scratch;
-        l.Clear();
-        Guarded("Draw2D", "overlay painter", [&] { p.overlayFn(l); });
+        Collect(l, [&] { Guarded("Draw2D", "overlay painter", [&] { p.overlayFn(l); }); });
         Submit(l, false, false);
     }
 }

@@ -72,6 +72,8 @@ struct ShelfPacker {
     }
 };
 
+uint64_t gAtlasGrowths = 0;
+
 constexpr int kPad = 2;
 constexpr int kMaxAtlas = 4096;
 
@@ -155,6 +157,7 @@ Font::Metrics Font::GetMetrics(int pixelSize) { return FaceFor(pixelSize).metric
 
 const std::shared_ptr<Texture>& Font::Atlas(int pixelSize) { return FaceFor(pixelSize).atlas; }
 uint64_t Font::AtlasGeneration(int pixelSize) { return FaceFor(pixelSize).generation; }
+uint64_t Font::AtlasGrowths() { return gAtlasGrowths; }
 
 float Font::Kerning(char32_t a, char32_t b, int pixelSize) {
     Face& f = FaceFor(pixelSize);
@@ -239,6 +242,7 @@ const Font::Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
                 f.packer.width = nw;
                 f.packer.height = nh;
                 ++f.generation;
+                ++gAtlasGrowths;
             }
             if (g.present) {
                 f.atlas->MutablePixels().Blit(img, px + 1, py + 1);

@@ -56,6 +56,10 @@ public:
     // Bumped when an atlas grows, which moves every glyph's texture coordinates:
     // cached layouts are rebuilt when it changes.
     uint64_t AtlasGeneration(int pixelSize);
+    // Growths of any font's atlas so far. Geometry laid out before a growth and not yet
+    // drawn holds stale texture coordinates: a drawing pass that sees this change while
+    // it collects its geometry collects it again (the second pass lays out anew).
+    static uint64_t AtlasGrowths();
     void Prebake(const std::u32string& chars, int pixelSize);
 
     // A glyph as a coverage image (alpha only matters), for icon sprites.

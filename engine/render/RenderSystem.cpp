@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -116,11 +117,19 @@ void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, 
     q.cameraPos = v.cameraPos;
     q.cameraForward = cam.transform().Forward();
     q.orthographic = cam.orthographic;
-    for (const auto& ref : renderers) {
-        Renderer* r = ref.Get();
-        if (!r || !cam.Renders(r->object().Layer())) continue;
-        if (!cam.Sees(r->WorldBounds())) continue;
-        Guarded(r, "draw", [&] { r->CollectDraws(q, cam); });
+    // A text mesh laid out before a later one grew their shared glyph atlas holds stale
+    // texture coordinates: collect again then (rare: only a frame that adds glyphs).
+    for (int pass = 0; pass < 3; ++pass) {
+        const uint64_t growths = Font::AtlasGrowths();
+        q.items.clear();
+        q.vertices.clear();
+        for (const auto& ref : renderers) {
+            Renderer* r = ref.Get();
+            if (!r || !cam.Renders(r->object().Layer())) continue;
+            if (!cam.Sees(r->WorldBounds())) continue;
+            Guarded(r, "draw", [&] { r->CollectDraws(q, cam); });
+        }
+        if (Font::AtlasGrowths() == growths) break;
     }
     std::vector<const DrawItem*> opaque, transparent;
     for (const auto& it : q.items) (it.queue < 2500 ? opaque : transparent).push_back(&it);

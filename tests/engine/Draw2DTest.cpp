@@ -109,6 +109,51 @@ TEST_F(Drawing2D, OverlayPaintersDrawOnTopInScreenPixelsBySortKey) {
     ScreenCapture::WritePng(band, OutputPath("overlay-text.png"));
 }
 
+TEST_F(Drawing2D, TextLaidOutBeforeItsAtlasGrowsInTheSameFrameStaysRight) {
+    // A font of its own, so that its atlas starts at its first size.
+    auto font = Font::Open(Fonts::FindFile("DejaVuSans.ttf"), 64);
+    ASSERT_TRUE(font);
+    std::u32string many;
+    for (char32_t c = 0xC0; c < 0x180; ++c) many.push_back(c);
+    for (char32_t c = 0x391; c < 0x3CA; ++c) many.push_back(c);
+    for (char32_t c = 0x410; c < 0x450; ++c) many.push_back(c);
+    const Rect inkBox{0, 1400, 1080, 300};
+    bool withMany = true;
+    painters.push_back(Draw2D::AddOverlayPainter(0, [&](Draw2D::List& l) {
+        l.Rect(Texture::White(), {0, 0, 1080, 1920}, {0, 0, 1, 1}, Color::Black(), -1);
+        TextStyle st;
+        st.font = font;
+        st.size = 60;
+        st.anchor = TextAnchor::MiddleCenter;
+        st.alignment = TextAlignment::Center;
+        auto ink = LayoutText("Ink", st, inkBox);
+        l.Triangles(ink.texture, ink.vertices, 0);
+        if (!withMany) return;
+        // Far below the first text: its new glyphs make the shared atlas grow.
+        st.anchor = TextAnchor::LowerLeft;
+        st.wrap = true;
+        auto g = LayoutText(many, st, {0, 0, 1080, 600});
+        l.Triangles(g.texture, g.vertices, 0);
+    }));
+    const int before = font->Atlas(60)->Height();
+    Frames(1);
+    Image grownFrame, later;
+    ASSERT_TRUE(ScreenCapture::ReadPixels({0, 1400, 1080, 300}, grownFrame));
+    ASSERT_GT(font->Atlas(60)->Height() * font->Atlas(60)->Width(), before * before) << "the atlas did not grow";
+    Frames(1);  // every glyph is in the atlas now: nothing grows
+    ASSERT_TRUE(ScreenCapture::ReadPixels({0, 1400, 1080, 300}, later));
+    withMany = false;
+    Frames(1);  // the first text alone
+    Image alone;
+    ASSERT_TRUE(ScreenCapture::ReadPixels({0, 1400, 1080, 300}, alone));
+    int lit = 0;
+    for (int y = 0; y < alone.height; ++y)
+        for (int x = 0; x < alone.width; ++x) lit += alone.Get(x, y).r > 128;
+    EXPECT_GT(lit, 300);  // the three letters are drawn
+    EXPECT_TRUE(grownFrame.pixels == alone.pixels) << "the text drawn in the frame its atlas grew differs";
+    EXPECT_TRUE(later.pixels == alone.pixels);
+}
+
 TEST_F(Drawing2D, CameraPaintersDrawThroughTheirCamera) {
     auto cam = MakeOrthoCamera(5);
     cam->backgroundColor = Color::Black();
