@@ -143,7 +143,9 @@ Font::Face& Font::FaceFor(int pixelSize) {
         Log::Error("cannot open font " + file_ + ": " + TTF_GetError());
         face->metrics = {float(pixelSize) * 0.8f, -float(pixelSize) * 0.2f, float(pixelSize)};
     }
-    int side = pixelSize < 24 ? 256 : pixelSize < 80 ? 512 : 1024;
+    // Small at first: an atlas grows (keeping its glyphs in place) as glyphs come in, and
+    // most sizes hold only the few characters of one title or label.
+    const int side = 256;
     face->atlas = std::make_shared<Texture>(Image(side, side, {255, 255, 255, 0}));
     face->atlas->name = name + " atlas " + std::to_string(pixelSize);
     face->packer.width = side;
@@ -246,7 +248,7 @@ const Font::Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
             }
             if (g.present) {
                 f.atlas->MutablePixels().Blit(img, px + 1, py + 1);
-                f.atlas->Apply();
+                f.atlas->ApplyRect(px + 1, py + 1, img.width, img.height);
                 g.x = px + 1;
                 g.y = py + 1;
                 g.w = img.width;

@@ -319,13 +319,23 @@ void BindTexture(const Texture* t) {
     if (fresh || t->uploadedVersion != t->Version()) {
         const Image& img = t->Pixels();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const Texture::ChangedRect part = t->ChangedSinceUpload();
         if (img.Empty()) {
             const uint8_t white[4] = {255, 255, 255, 255};
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+            t->uploadedWidth = t->uploadedHeight = 1;
+        } else if (!fresh && !part.Empty() && t->uploadedWidth == img.width && t->uploadedHeight == img.height) {
+            // Only a rectangle changed (a glyph added to an atlas): send that part.
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, img.width);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0, GL_RGBA,
+                            GL_UNSIGNED_BYTE, img.At(part.x0, part.y0));
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+            t->uploadedWidth = img.width;
+            t->uploadedHeight = img.height;
         }
-        t->uploadedVersion = t->Version();
+        t->Uploaded();
         t->ReleasePixels();  // a picture drawn on need is drawn again if it is needed again
         fresh = true;
     }

@@ -60,6 +60,16 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+void Texture::ApplyRect(int x, int y, int w, int h) {
+    ChangedRect r{std::max(0, x), std::max(0, y), std::min(Width(), x + w), std::min(Height(), y + h)};
+    ++version_;
+    if (r.Empty()) return;
+    if (changed_.Empty()) changed_ = r;
+    else
+        changed_ = {std::min(changed_.x0, r.x0), std::min(changed_.y0, r.y0), std::max(changed_.x1, r.x1),
+                    std::max(changed_.y1, r.y1)};
+}
+
 void Texture::Replace(Image image) {
     draw_ = nullptr;
     drawn_ = true;

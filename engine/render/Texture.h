@@ -63,8 +63,25 @@ public:
     // ordinary textures keep theirs.
     void ReleasePixels() const;
     bool PixelsInMemory() const { return drawn_; }
-    void Apply() { ++version_; }
+    void Apply() {
+        wholeVersion_ = ++version_;
+        changed_ = {};
+    }
+    // Marks only a rectangle (pixels, lower-left) as changed: the next upload sends that
+    // part alone, or the union of such parts, unless Apply was called or the size changed
+    // since the last upload.
+    void ApplyRect(int x, int y, int w, int h);
     uint64_t Version() const { return version_; }
+    struct ChangedRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    // What changed since the last upload when only rectangles did (empty otherwise).
+    ChangedRect ChangedSinceUpload() const { return uploadedVersion >= wholeVersion_ ? changed_ : ChangedRect{}; }
+    void Uploaded() const {
+        uploadedVersion = version_;
+        changed_ = {};
+    }
 
     WrapMode wrap = WrapMode::Clamp;
     FilterMode filter = FilterMode::Bilinear;
@@ -73,6 +90,7 @@ public:
     mutable unsigned glId = 0;
     mutable uint32_t glGeneration = 0;  // the context the id belongs to
     mutable uint64_t uploadedVersion = 0;
+    mutable int uploadedWidth = 0, uploadedHeight = 0;
     mutable WrapMode uploadedWrap = WrapMode::Clamp;
     mutable FilterMode uploadedFilter = FilterMode::Bilinear;
 
@@ -87,6 +105,8 @@ private:
     std::function<Image()> draw_;  // set for a Deferred texture that nothing wrote to
     int width_ = 0, height_ = 0;
     uint64_t version_ = 1;
+    uint64_t wholeVersion_ = 1;
+    mutable ChangedRect changed_;
 };
 
 }  // namespace engine

@@ -154,6 +154,44 @@ TEST_F(Drawing2D, TextLaidOutBeforeItsAtlasGrowsInTheSameFrameStaysRight) {
     EXPECT_TRUE(later.pixels == alone.pixels);
 }
 
+TEST_F(Drawing2D, ChangedRectanglesOfATextureReachTheScreen) {
+    // A 4x4 texture stretched over the screen: each texel is 270x480 pixels.
+    auto tex = Texture::Create(4, 4, Color::Black());
+    tex->filter = FilterMode::Point;
+    painters.push_back(Draw2D::AddOverlayPainter(0, [&](Draw2D::List& l) {
+        l.Rect(tex, {0, 0, 1080, 1920}, {0, 0, 1, 1}, Color::White(), 0);
+    }));
+    auto at = [&](int tx, int ty) { return Pixel(tx * 270 + 135, ty * 480 + 240); };
+    const Color32 black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    Frames(1);
+    EXPECT_EQ(at(0, 0), black);
+    // Two rectangles changed between uploads are both sent; the texel between them too.
+    tex->SetPixel(0, 0, {255, 0, 0, 255});
+    tex->ApplyRect(0, 0, 1, 1);
+    tex->SetPixel(2, 3, {0, 255, 0, 255});
+    tex->ApplyRect(2, 3, 1, 1);
+    Frames(1);
+    EXPECT_EQ(at(0, 0), red);
+    EXPECT_EQ(at(2, 3), green);
+    EXPECT_EQ(at(1, 1), black);
+    // A whole change after a rectangle sends everything.
+    tex->SetPixel(3, 0, {0, 255, 0, 255});
+    tex->ApplyRect(3, 0, 1, 1);
+    tex->MutablePixels() = Image(4, 4, {255, 0, 0, 255});
+    tex->Apply();
+    Frames(1);
+    EXPECT_EQ(at(1, 1), red);
+    EXPECT_EQ(at(3, 0), red);
+    // A new size is sent whole even when only a rectangle is marked.
+    Image bigger(8, 8, {0, 255, 0, 255});
+    tex->Replace(bigger);
+    tex->SetPixel(0, 0, {0, 0, 0, 255});
+    tex->ApplyRect(0, 0, 1, 1);
+    Frames(1);
+    EXPECT_EQ(at(3, 3), green);
+    EXPECT_EQ(Pixel(60, 100), black);
+}
+
 TEST_F(Drawing2D, CameraPaintersDrawThroughTheirCamera) {
     auto cam = MakeOrthoCamera(5);
     cam->backgroundColor = Color::Black();
