@@ -291,6 +291,14 @@ public:
                 seen = "no such event";
                 return false;
             case Condition::Setting: return EvaluateSetting(c, seen);
+            case Condition::Layout: {
+                auto problems = Automation::LayoutProblems(c.subject);
+                if (problems.empty()) return true;
+                seen = std::to_string(problems.size()) + " layout problem" + (problems.size() > 1 ? "s" : "") + ": ";
+                for (size_t i = 0; i < problems.size() && i < 4; ++i) seen += (i ? "; " : "") + problems[i];
+                if (problems.size() > 4) seen += "; ...";
+                return false;
+            }
         }
         return false;
     }

@@ -204,6 +204,14 @@ static bool ParseCondition(const std::vector<std::string>& w, const std::vector<
         }
         return true;
     }
+    if (k == "layout") {
+        // `layout [SCOPE]`: the texts and buttons (under the path SCOPE) lie on the screen
+        // without overlapping.
+        c.kind = Condition::Layout;
+        next = from + 1;
+        if (next < w.size() && !(w[next] == "timeout" && !q[next])) c.subject = w[next++];
+        return true;
+    }
     why = "unknown condition \"" + k + "\"";
     return false;
 }

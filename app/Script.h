@@ -13,8 +13,8 @@ enum class CmdKind {
 };
 
 struct Condition {
-    enum Kind { Scene, Pref, PrefExists, Active, Inactive, Text, Log, Event, Setting } kind = Scene;
-    std::string subject;  // scene name, key, path, log text, event kind or setting name
+    enum Kind { Scene, Pref, PrefExists, Active, Inactive, Text, Log, Event, Setting, Layout } kind = Scene;
+    std::string subject;  // scene name, key, path, log text, event kind, setting name or layout scope
     std::string op;       // == != < <= > >= contains
     std::string value;
     bool valueQuoted = false;

@@ -37,6 +37,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& reg) {
     };
     engine::Assets::AddContentCheck("framework/Languages", table(Ostrevane::LanguageController::CheckTable));
     engine::Assets::AddContentCheck("framework/Translations", table(Ostrevane::TranslationsController::CheckTable));
+    engine::Automation::AddLayoutProvider(Ostrevane::GUIController::AddLayoutItems);
 }
 
 void ResetFrameworkState() {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Automation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "framework/CameraController.h"
 #include "framework/GUIButton.h"
 #include "framework/GUIText.h"
@@ -122,5 +125,40 @@ std::pair<Ref<Object>, Ref<TextMesh>> GUIController::CreateText() {
 }
 
 float GUIController::width() { return float(Screen::Width()); }
+
+// The layout check's GUI pictures and buttons: the box of each shown quad on the screen
+// through the main camera, in the drawing order of distance (nearer on top). Texts are
+// the 3D texts the renderer reports.
+void GUIController::AddLayoutItems(std::vector<engine::Automation::LayoutItem>& out) {
+    using Item = engine::Automation::LayoutItem;
+    Ref<Camera> cam = Camera::Main();
+    if (!cam) return;
+    const Vec3 eye = cam->transform().Position(), forward = cam->transform().Forward();
+    for (const auto& o : objects) {
+        if (!o || dynamic_cast<const framework::GUIText*>(o.get())) continue;
+        const Ref<Object>& so = o->_sceneObject;
+        if (!so || !so->ActiveInHierarchy()) continue;
+        auto r = so->GetComponent<Renderer>();
+        if (!r || !r->IsShown()) continue;
+        const auto& material = r->CurrentMaterial();
+        const float alpha = material && material->HasProperty("_Color") ? o->color().a : 1.0f;
+        const bool button = dynamic_cast<const framework::GUIButton*>(o.get()) != nullptr;
+        if (alpha < 0.05f || (!button && alpha < 0.5f)) continue;
+        // The quad's own corners (its box in the world grows with the camera's turn).
+        Bounds local = r->LocalBounds();
+        const Mat4& m = so->transform().LocalToWorld();
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (int i = 0; i < 8; ++i) {
+            Vec3 c = local.center + Vec3((i & 1) ? local.extents.x : -local.extents.x,
+                                         (i & 2) ? local.extents.y : -local.extents.y,
+                                         (i & 4) ? local.extents.z : -local.extents.z);
+            Vec3 p = cam->WorldToScreenPoint(Vec3(m * Vec4(c, 1)));
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        Bounds b = r->WorldBounds();
+        out.push_back({button ? Item::Button : Item::Cover, so.Get(), engine::Rect{x0, y0, x1 - x0, y1 - y0},
+                       -double(glm::dot(b.center - eye, forward)), {}, nullptr});
+    }
+}
 
 }  // namespace Ostrevane

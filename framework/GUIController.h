@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Automation.h"
 #include "engine/core/Core.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/TextMesh.h"
@@ -77,6 +78,8 @@ public:
     static engine::RaycastHit3D RaycastButton(engine::Vec2 screenPosition, float distance);
     // True when the name marks a click target.
     static bool IsButtonName(const std::string& name);
+    // The layout check's items (engine/core/Automation.h): the shown pictures and buttons.
+    static void AddLayoutItems(std::vector<engine::Automation::LayoutItem>& out);
 };
 
 }  // namespace Ostrevane

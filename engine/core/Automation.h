@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -40,6 +41,31 @@ bool HasCapture();
 // When set, every frame is drawn even headless (--bench).
 void SetDrawEveryFrame(bool on);
 bool DrawEveryFrame();
+
+// The layout check (`expect layout`): every text a player reads and every button a
+// player presses, as a rectangle on the screen (pixels, lower-left origin) as drawn this
+// frame (clipped by masks; nothing fully clipped, transparent or parked off screen), and
+// the opaque-enough panels drawn over them. Providers (the UI, 3D texts, a GUI framework)
+// add what they draw; `order` is the drawing order (higher draws later, on top).
+struct LayoutItem {
+    enum Kind { Text, Button, Cover } kind = Text;
+    const Object* object = nullptr;
+    Rect rect;
+    double order = 0;
+    // The rectangle of the panel or button the item sits on (a text's card); a text whose
+    // ink leaves it spills out of it. Empty: none.
+    std::optional<Rect> backing;
+    const Object* backingObject = nullptr;
+};
+using LayoutFn = std::function<void(std::vector<LayoutItem>&)>;
+void AddLayoutProvider(LayoutFn fn);
+std::vector<LayoutItem> LayoutItems();
+// What is wrong with the layout now, one line each: a text or button that is partly off
+// the screen, two that overlap (an item and its own descendants excepted; an item
+// hidden under a panel drawn later is left out), a text that spills out of its backing
+// or lies across the edge of another panel.
+// With a scope, only items whose path starts with it.
+std::vector<std::string> LayoutProblems(const std::string& scope = {});
 
 // Device tilt, focus and stand-in services are driven through the modules' own
 // injection functions; these let the driver reach services it cannot link directly.

@@ -87,6 +87,40 @@ std::optional<Vec2> RendererScreenPoint(const Object& o) {
     if (s.z < 0 || s.x < 0 || s.y < 0 || s.x > float(Screen::Width()) || s.y > float(Screen::Height())) return std::nullopt;
     return Vec2(s.x, s.y);
 }
+
+// The layout check's 3D texts: the box of each shown text's glyphs on the screen, through
+// the top-most camera that draws its layer and sees it, in the drawing order of distance.
+void AddTextMeshLayout(std::vector<Automation::LayoutItem>& out) {
+    auto cams = Camera::AllCameras();
+    for (auto& r : Renderer::AllShown()) {
+        auto* t = dynamic_cast<TextMesh*>(r.Get());
+        if (!t || t->color.a < 0.05f || t->text.find_first_not_of(" \n") == std::string::npos) continue;
+        Bounds b = t->WorldBounds();
+        for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+            const Camera& cam = **it;
+            if (!cam.Renders(t->object().Layer()) || !cam.Sees(b)) continue;
+            // The ink: the glyph quads (spaces give empty ones) through the camera.
+            const Mat4& m = t->transform().LocalToWorld();
+            const auto& v = t->Geometry().vertices;
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (size_t q = 0; q + 5 < v.size(); q += 6) {
+                Vec3 lo = v[q].position, hi = v[q].position;
+                for (size_t i = q; i < q + 6; ++i) lo = glm::min(lo, v[i].position), hi = glm::max(hi, v[i].position);
+                if (hi.x - lo.x < 1e-4f || hi.y - lo.y < 1e-4f) continue;
+                for (Vec2 c : {Vec2(lo.x, lo.y), Vec2(hi.x, lo.y), Vec2(lo.x, hi.y), Vec2(hi.x, hi.y)}) {
+                    Vec3 p = cam.WorldToScreenPoint(Vec3(m * Vec4(c.x, c.y, lo.z, 1)));
+                    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                }
+            }
+            if (x1 < x0) break;
+            // World items draw under every canvas; among themselves the nearer on top.
+            double order = -double(glm::dot(b.center - cam.transform().Position(), cam.transform().Forward()));
+            out.push_back({Automation::LayoutItem::Text, &t->object(), Rect{x0, y0, x1 - x0, y1 - y0}, order, {},
+                           nullptr});
+            break;
+        }
+    }
+}
 }  // namespace
 
 namespace Render {
@@ -144,6 +178,7 @@ bool Install(const Options& o, std::string* error) {
         return true;
     });
     Automation::AddScreenPointProvider(10, RendererScreenPoint);
+    Automation::AddLayoutProvider(AddTextMeshLayout);
     // The context stays until the process ends: tearing the GL driver down early frees
     // nothing that exit does not, and its own allocations then read as leaks. The
     // window is only hidden.

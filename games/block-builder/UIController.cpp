@@ -20,6 +20,8 @@ void UIController::Describe(TypeBuilder<UIController>& t) {
     t.Field("nextLevelHeight", &UIController::nextLevelHeight);
     t.Field("bestTotalCubes", &UIController::bestTotalCubes);
     t.Field("bestHeight", &UIController::bestHeight);
+    t.Field("runTotalCubes", &UIController::runTotalCubes);
+    t.Field("runHeight", &UIController::runHeight);
     t.Field("heightArea", &UIController::heightArea);
     t.Field("gameOverUI", &UIController::gameOverUI);
     t.Field("demoCube", &UIController::demoCube);
@@ -51,6 +53,8 @@ void UIController::EngineUpdate() {
     if (auto score = ScoreManager::Instance) {
         if (totalCubes) totalCubes->SetText(std::to_string(score->Score()));
         if (height) height->SetText(std::to_string(score->Height()));
+        if (runTotalCubes) runTotalCubes->SetText(std::to_string(score->Score()));
+        if (runHeight) runHeight->SetText(std::to_string(score->Height()));
         if (bestTotalCubes) bestTotalCubes->SetText(std::to_string(score->HighScore()));
         if (bestHeight) bestHeight->SetText(std::to_string(score->BestHeight()));
     }

@@ -17,6 +17,8 @@ public:
     engine::Ref<GameController> gameController;
     engine::Ref<engine::Object> title;
     engine::Ref<engine::Text> totalCubes, height, nextLevelHeight, bestTotalCubes, bestHeight;
+    // This run's score and height again, on the game-over card (optional).
+    engine::Ref<engine::Text> runTotalCubes, runHeight;
     engine::Ref<engine::Object> heightArea;  // with an animator that has the state "ReachNewHeight"
     engine::Ref<engine::Object> gameOverUI;
     engine::Ref<engine::Object> demoCube;     // with a renderer: the skin preview

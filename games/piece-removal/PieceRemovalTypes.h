@@ -6,7 +6,7 @@
 namespace Kestrune {
 
 void RegisterPieceRemovalTypes(engine::TypeRegistry& reg);
-inline constexpr engine::GameInfo kGame{6, "piece-removal", "MenuOndrel", "Piece Puzzle", RegisterPieceRemovalTypes};
+inline constexpr engine::GameInfo kGame{6, "piece-removal", "MenuOndrel", "Hex Drop", RegisterPieceRemovalTypes};
 constexpr int kOwner = kGame.owner;
 
 }  // namespace Kestrune

@@ -46,6 +46,8 @@ void CanvasManagerJx::Describe(TypeBuilder<CanvasManagerJx>& t) {
     t.Field("buttonSound", &CanvasManagerJx::buttonSound);
     t.Field("likeLink1", &CanvasManagerJx::likeLink1);
     t.Field("likeLink2", &CanvasManagerJx::likeLink2);
+    t.Field("firstLevelHint", &CanvasManagerJx::firstLevelHint);
+    t.Field("lossFeedback", &CanvasManagerJx::lossFeedback);
     t.Method("OnClickedButtonNextLevel", &CanvasManagerJx::OnClickedButtonNextLevel);
     t.Method("OnClickedButtonPreviousLevel", &CanvasManagerJx::OnClickedButtonPreviousLevel);
     t.Method("PlayNextLevel", &CanvasManagerJx::PlayNextLevel);
@@ -224,6 +226,7 @@ void CanvasManagerJx::PlayLevel(int level, bool fromSuccess) {
     Prefs::SetInt(ConstantJx::LAST_LEVEL_PLAYED, level);
     Prefs::Save();
     ButtonLogic();
+    if (firstLevelHint) firstLevelHint->SetActive(level == 1);
     if (GameManager) GameManager->CreateGame(level, fromSuccess);
 }
 
@@ -300,6 +303,10 @@ void CanvasManagerJx::AdvanceGameOverCount() {
 void CanvasManagerJx::AnimationCameraGameOver() {
     AdvanceGameOverCount();
     if (GameManager) GameManager->canShoot = false;
+    if (lossFeedback) {
+        lossFeedback->SetActive(false);
+        lossFeedback->SetActive(true);
+    }
     Ref<Camera> cam = Camera::Main();
     Ref<CanvasManagerJx> self(this);
     auto replay = [self, cam] {

@@ -26,6 +26,9 @@ public:
     engine::Ref<engine::Button> buttonNextLevel, buttonLastLevel, buttonSetting, buttonUnlock, buttonLike,
         buttonLeaderboard, buttonRate, buttonExit, buttonSound;
     std::string likeLink1, likeLink2;  // the like button's two links (settings)
+    // Scene art (optional): the hint shown while level 1 is played, and the flash that
+    // plays (its object is switched off and on again) when a level is lost.
+    engine::Ref<engine::Object> firstLevelHint, lossFeedback;
 
     static inline const char* kGameOverCount = "GAMEOVER_COUNT";
     static constexpr float kFoldedSpacing = -43;

@@ -57,6 +57,12 @@ void DotManagerJx::GameOverLogic(Ref<Object> obj) {
     if (rigid) rigid->SetVelocity({0, 0});
     if (obj)
         if (auto other = obj->GetComponent<Body2D>()) other->SetVelocity({0, 0});
+    // The shot and what it touched show the loss.
+    if (GameManager->hitColor.a > 0) {
+        if (DotSprite) DotSprite->color = GameManager->hitColor;
+        auto hit = obj ? obj->GetComponent<DotManagerJx>() : Ref<DotManagerJx>();
+        if (hit && hit->DotSprite) hit->DotSprite->color = GameManager->hitColor;
+    }
     GameManager->GameOver();
 }
 

@@ -31,6 +31,8 @@ void GameManagerJx::Describe(TypeBuilder<GameManagerJx>& t) {
     t.Field("destroyerCollider", &GameManagerJx::destroyerCollider).Required();
     t.Field("DotTemplate", &GameManagerJx::DotTemplate).Required();
     t.Field("ExplosionTemplate", &GameManagerJx::ExplosionTemplate);
+    t.Field("ringArt", &GameManagerJx::ringArt);
+    t.Field("hitColor", &GameManagerJx::hitColor);
     t.Field("positionCircle", &GameManagerJx::positionCircle);
     t.Method("GameOver", &GameManagerJx::GameOver);
     t.Method("SequenceLogic", &GameManagerJx::SequenceLogic);
@@ -142,6 +144,7 @@ void GameManagerJx::CreateGame(int level, bool lastWasSuccess) {
         float o = cam->orthographicSize;
         float m = std::min(2 * o * cam->Aspect(), 2 * o);
         positionTouchBorder = 0.3f * m;
+        if (ringArt) ringArt->transform().SetLocalScale({2 * positionTouchBorder, 2 * positionTouchBorder, 1});
         Vec3 p = cam->transform().Position();
         cam->transform().SetPosition({0, p.y, p.z});
         if (Ref<Object> target = SpriteCircle()) {

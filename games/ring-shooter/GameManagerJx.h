@@ -35,6 +35,11 @@ public:
     engine::Ref<engine::SpriteRenderer> destroyerCollider;  // the target; its parent is SpriteCircle
     engine::AssetRef<engine::Template> DotTemplate;
     engine::AssetRef<engine::Template> ExplosionTemplate;
+    // Scene art of the ring (optional): a sprite one unit across, scaled to the ring's
+    // diameter whenever a level is built.
+    engine::Ref<engine::Object> ringArt;
+    // The colour the shot and the dot it touched turn when a level is lost (alpha 0: none).
+    engine::Color hitColor{0, 0, 0, 0};
 
     // ---- run state ----
     int Level = 0;               // the level number played

@@ -78,9 +78,14 @@ void ContinuousMove::BuildWall() {
 void ContinuousMove::Reposition() {
     auto camera = cam();
     if (!camera) return;
+    RepositionAt(camera->transform().Position().x, camera->orthographicSize);
+}
+
+void ContinuousMove::RepositionAt(float cameraX, float halfHeight) {
+    auto camera = cam();
+    if (!camera) return;
     Vec3 p = transform().Position();
-    float left = camera->transform().Position().x - camera->orthographicSize * camera->Aspect();
-    transform().SetPosition({left, p.y, p.z});
+    transform().SetPosition({cameraX - halfHeight * camera->Aspect(), p.y, p.z});
 }
 
 float ContinuousMove::GetDistance() {

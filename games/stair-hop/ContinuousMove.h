@@ -35,6 +35,9 @@ public:
 
     // To the left edge of the camera's view; y and z stay.
     void Reposition();
+    // The left edge of a view of `halfHeight` centred at `cameraX` (the view a continue
+    // leads to, while the camera still moves and zooms there).
+    void RepositionAt(float cameraX, float halfHeight);
     // Player x minus wall x.
     float GetDistance();
     void DoMove() { isMoving = true; }

@@ -1,5 +1,6 @@
 #include "games/stair-hop/PlayerManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -200,7 +201,6 @@ void PlayerManager::Continue() {
     isDoingMoveX = isDoingMoveY = isDoingRotate = false;
     canJump = true;
     isGameOver = false;
-    if (auto wall = continuousMove()) wall->Reposition();
 
     // The nearest platform ahead that is not dropping away; else the nearest behind.
     Vec3 before = transform().Position();
@@ -217,10 +217,25 @@ void PlayerManager::Continue() {
         }
     }
     Ref<PlatformLogic> chosen = ahead ? ahead : behind;
-    if (!chosen) return;
+    auto wall = continuousMove();
+    if (!chosen) {
+        if (wall) wall->Reposition();
+        return;
+    }
     Vec3 after = chosen->transform().Position() + Vec3(0, 0.5f, 0);
     transform().SetPosition(after);
-    if (auto camera = mainCameraManager()) camera->UpdatePos(before, after);
+    auto cameraManager = mainCameraManager();
+    if (cameraManager) cameraManager->UpdatePos(before, after);
+    // The wall waits at the left edge of the view the camera is on its way to: over the
+    // player's new step, zoomed in no further than maxZoomIn (where it settles until the
+    // next hop). The edge of the view before the move would leave it off screen.
+    if (wall) {
+        auto camera = Camera::Main();
+        float half = camera ? camera->orthographicSize : 0;
+        if (cameraManager) half = std::min(half, cameraManager->maxZoomIn);
+        if (camera) wall->RepositionAt(after.x, half);
+        else wall->Reposition();
+    }
 }
 
 // ---- skins ----

@@ -14,6 +14,7 @@ namespace Ostrevane {
 
 using namespace engine;
 using framework::GUIImage;
+using framework::GUIImageAlpha;
 using framework::GUIText;
 
 // ---------------------------------------------------------------- construction
@@ -112,6 +113,9 @@ void GameController::StartGame() {
     scoreText = GUIText::Create("0", -1, {0, 0}, {0.41f, 0.41f}, GUIText::FontName::Font0, true, 4, false);
     scoreText->isAddictedToCamera(true);
     scoreText->positionInMeters({0, CameraController::heightInMeters / 2 - scoreText->sizeInMeters().y / 2 - 4});
+    scoreBacking = GUIImageAlpha::Create("Textures/Interface/ScoreBacking", -1.5f, {0, 0}, {-1, -1}, true, false);
+    scoreBacking->isAddictedToCamera(true);
+    scoreBacking->positionInMeters(scoreText->positionInMeters());
     score(0);
     CreateGroundBlock(true);
 
@@ -213,7 +217,10 @@ void GameController::playerPosition(Vec2 p) {
 
 void GameController::score(int value) {
     _score = value;
-    if (scoreText) scoreText->text(std::to_string(4 * value));
+    const std::string shown = std::to_string(4 * value);
+    if (scoreText) scoreText->text(shown);
+    // As wide as the number: about 1.7 m a digit at the score's size, and a margin.
+    if (scoreBacking && !isGameOver) scoreBacking->sizeInMeters({1.7f * float(shown.size()) + 1.6f, 2.7f});
 }
 
 void GameController::PhysicsStep(float dt) {
@@ -385,6 +392,7 @@ void GameController::SetColor(const Ref<Object>& object, const Color& color) {
 void GameController::ResetStatics() {
     instance.reset();
     scoreText.reset();
+    scoreBacking.reset();
     moneyText.reset();
     background.reset();
 }

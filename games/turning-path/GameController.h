@@ -40,6 +40,9 @@ public:
     // ---- class-wide state ----
     static inline std::shared_ptr<GameController> instance;
     static inline std::shared_ptr<framework::GUIText> scoreText;
+    // The dark backing behind the score, so that it reads over the yellow path; at the
+    // end of a run it grows into the card of the run's result.
+    static inline std::shared_ptr<framework::GUIImage> scoreBacking;
     // The money counter: made by the first construction, kept when the player leaves the
     // shop, cleared by Destroy (restart) and by the exit button.
     static inline std::shared_ptr<framework::GUIText> moneyText;
@@ -145,6 +148,7 @@ public:
     };
     struct GameOverScreen {
         std::shared_ptr<framework::GUIImage> backdrop, moneyIcon;
+        std::shared_ptr<framework::GUIImage> restartBacking;  // the pill behind the restart text
         std::shared_ptr<framework::GUIText> moneyLine, bestLine, restartText;
         std::shared_ptr<framework::GUIButton> like, restart;
         bool leaving = false;

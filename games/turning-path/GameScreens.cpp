@@ -15,6 +15,7 @@ namespace Ostrevane {
 using namespace engine;
 using framework::GUIButton;
 using framework::GUIImage;
+using framework::GUIImageAlpha;
 using framework::GUIObject;
 using framework::GUIText;
 
@@ -46,6 +47,13 @@ std::shared_ptr<GUIText> MakeText(const std::string& text, float size) {
 // Puts an element's lower edge 2.5 m above the bottom of the screen.
 float BottomRule(const std::shared_ptr<GUIObject>& o) {
     return o->sizeInMeters().y / 2 - CameraController::heightInMeters / 2 + 0.5f + 2;
+}
+
+// The restart text's height above the like button (its own size, the button's height
+// and half a metre), and the pill behind it.
+constexpr float kRestartTextSize = 0.1575f, kRestartPillWidth = 11.0f, kRestartPillHeight = 1.8f;
+float RestartTextY(const GUIObject& like) {
+    return like.positionInMeters().y + kRestartTextSize + like.sizeInMeters().y + 0.5f;
 }
 
 std::string SoundTexture() {
@@ -179,6 +187,20 @@ void GameController::BuildGameOver() {
 
     over->like = MakeButton("Textures/Interface/LevelEnd/LikeButton", -1, true);
     over->like->positionInMeters({-(over->like->sizeInMeters().x / 2) - 2, BottomRule(over->like)});
+
+    // The score's backing becomes the card of the result: from above the score to below
+    // the best line (a text of size s is about 5 s metres tall); on a screen too short to
+    // keep it clear of the restart pill, it takes the pill in as well.
+    if (scoreBacking) {
+        float top = scoreY + 5 * scoreH / 2 + 0.9f;
+        float bottom = over->bestLine->positionInMeters().y - 5 * over->bestLine->sizeInMeters().y / 2 - 0.9f;
+        const float pill = RestartTextY(*over->like);
+        if (bottom < pill + kRestartPillHeight / 2 + 0.3f) bottom = pill - kRestartPillHeight / 2 - 0.6f;
+        scoreBacking->textureName("Textures/Interface/ResultCard");
+        scoreBacking->sizeInMeters({12.6f, top - bottom});
+        scoreBacking->positionInMeters({0, (top + bottom) / 2});
+    }
+
     over->like->OnClick = [self, wo] {
         auto g = self.lock();
         auto o = wo.lock();
@@ -190,10 +212,12 @@ void GameController::BuildGameOver() {
         auto g = self.lock();
         auto o = wo.lock();
         if (!g || !o || !Shown(o->like)) return;
-        o->restartText = MakeText("TAP TO RESTART", 0.1575f);
-        Vec2 like = o->like->positionInMeters();
-        o->restartText->positionInMeters(
-            {0, like.y + o->restartText->sizeInMeters().y + o->like->sizeInMeters().y + 0.5f});
+        o->restartText = MakeText("TAP TO RESTART", kRestartTextSize);
+        o->restartText->positionInMeters({0, RestartTextY(*o->like)});
+        o->restartBacking = GUIImageAlpha::Create("Textures/Interface/RestartPill", -1.25f, {0, 0},
+                                                  {kRestartPillWidth, kRestartPillHeight}, true, false);
+        o->restartBacking->isAddictedToCamera(true);
+        o->restartBacking->positionInMeters(o->restartText->positionInMeters());
         o->restart = GUIButton::Create("Textures/Interface/White", -2, {0, 0}, {100, 100}, true);
         o->restart->isAddictedToCamera(true);
         o->restart->positionInMeters(o->restartText->positionInMeters());

@@ -1,7 +1,9 @@
 // The canvas UI: the click rule, canvas groups, hit order, layout, the pointer-over-UI
 // test, the global input switch and the widget toolkit.
 #include <algorithm>
+#include <functional>
 
+#include "engine/core/Automation.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "tests/engine/RenderSupport.h"
@@ -656,6 +658,110 @@ TEST_F(UiTest, TweenShortcutsMoveTheUiViews) {
     EXPECT_NEAR(group->alpha, 0, 1e-4);
     EXPECT_NEAR(img->fillAmount, 0.5f, 1e-4);
     EXPECT_NEAR(img->color.a, 0.2f, 1e-4);
+}
+
+// The layout check: texts by their ink, buttons with a visible graphic, masks and panels
+// drawn over; each case is a fresh canvas with one arrangement.
+TEST_F(UiTest, TheLayoutCheckNamesTextsAndButtonsThatLeaveTheScreenOrMeet) {
+    auto text = [](Ref<Object> o, const std::string& s) {
+        auto t = o->AddComponent<Text>();
+        t->text = s;
+        t->fontSize = 40;
+        t->alignment = UiAlign::MiddleCenter;
+        return t;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Ref<Object>)> build;
+        Strings expected;  // the start of each problem line
+    };
+    const Case cases[] = {
+        {"apart", [&](Ref<Object> c) {
+             text(MakeRect("A", c, {0, 300}, {400, 80}), "HELLO");
+             MakeButton("B", c, {0, -300});
+         }, {}},
+        {"ink, not the box, counts", [&](Ref<Object> c) {
+             text(MakeRect("A", c, {0, 0}, {1000, 400}), "HI");
+             text(MakeRect("B", c, {0, 150}, {1000, 80}), "THERE");
+         }, {}},
+        {"two texts meet", [&](Ref<Object> c) {
+             text(MakeRect("A", c, {0, 0}, {400, 80}), "HELLO");
+             text(MakeRect("B", c, {40, 10}, {400, 80}), "WORLD");
+         }, {"Canvas/A (text) overlaps Canvas/B (text)"}},
+        {"a text across a button's edge", [&](Ref<Object> c) {
+             MakeButton("B", c, {0, 0}, {300, 120});
+             text(MakeRect("A", c, {0, 60}, {300, 120}), "PLAY");
+         }, {"Canvas/B (button) overlaps Canvas/A (text)"}},
+        {"a text wholly on a button it is not a child of", [&](Ref<Object> c) {
+             MakeButton("B", c, {0, 0}, {300, 120});
+             text(MakeRect("A", c, {0, 0}, {300, 120}), "PLAY");
+         }, {}},
+        {"a caption inside its button", [&](Ref<Object> c) {
+             auto b = MakeButton("B", c, {0, 0}, {300, 120});
+             text(MakeRect("Caption", Ref<Object>(&b->object()), {0, 0}, {300, 120}), "PLAY");
+         }, {}},
+        {"a caption wider than its button", [&](Ref<Object> c) {
+             auto b = MakeButton("B", c, {0, 0}, {120, 120});
+             text(MakeRect("Caption", Ref<Object>(&b->object()), {0, 0}, {600, 120}), "PLAY AGAIN NOW");
+         }, {"Canvas/B/Caption (text) spills out of Canvas/B"}},
+        {"a caption below its icon button", [&](Ref<Object> c) {
+             auto b = MakeButton("B", c, {0, 0}, {120, 120});
+             text(MakeRect("Caption", Ref<Object>(&b->object()), {0, -100}, {300, 60}), "SOUND");
+         }, {}},
+        {"a label on a panel of a screen under a pop-up", [&](Ref<Object> c) {
+             MakeImage("Card", c, {0, 200}, {600, 300});
+             auto popup = MakeImage("Popup", c, {0, 0}, {1080, 1920});
+             popup->GetComponent<UiImage>()->color = Color(0, 0, 0, 0.8f);
+             text(MakeRect("Label", popup, {0, 50}, {600, 80}), "NEXT");
+         }, {}},
+        {"partly off the screen", [&](Ref<Object> c) {
+             text(MakeRect("A", c, {-560, 0}, {400, 80}), "HELLO");
+         }, {"Canvas/A (text) leaves the screen"}},
+        {"parked wholly off the screen", [&](Ref<Object> c) {
+             text(MakeRect("A", c, {-2000, 0}, {400, 80}), "HELLO");
+         }, {}},
+        {"an invisible tap area and a transparent text", [&](Ref<Object> c) {
+             auto b = MakeButton("B", c, {0, 0}, {1080, 1920});
+             b->object().GetComponent<UiImage>()->color.a = 0;
+             text(MakeRect("A", c, {0, 0}, {400, 80}), "HELLO");
+             text(MakeRect("Gone", c, {0, 0}, {400, 80}), "FADED")->color.a = 0;
+         }, {}},
+        {"hidden under a panel drawn later", [&](Ref<Object> c) {
+             text(MakeRect("Hud", c, {0, 0}, {400, 80}), "SCORE");
+             auto dim = MakeImage("Dim", c, {0, 0}, {1080, 1920});
+             dim->GetComponent<UiImage>()->color = Color(0, 0, 0, 0.7f);
+             text(MakeRect("Card", dim, {0, 0}, {400, 80}), "GAME OVER");
+         }, {}},
+        {"across the edge of a panel", [&](Ref<Object> c) {
+             MakeImage("Card", c, {0, 200}, {600, 300});
+             text(MakeRect("Label", c, {0, 50}, {600, 80}), "NEXT");
+         }, {"Canvas/Label (text) crosses the edge of Canvas/Card"}},
+        {"clipped away by a mask", [&](Ref<Object> c) {
+             auto view = MakeRect("View", c, {0, 0}, {400, 200});
+             view->AddComponent<RectMask2D>();
+             text(MakeRect("A", view, {0, 0}, {400, 80}), "SEEN");
+             text(MakeRect("B", view, {0, 400}, {400, 80}), "SCROLLED AWAY");
+             text(MakeRect("C", c, {0, 400}, {400, 80}), "OTHER");
+         }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App::Get().Reset();
+        Ref<Object> canvas = MakeCanvas("Canvas");
+        c.build(canvas);
+        Frames(1);
+        Strings got = Automation::LayoutProblems();
+        ASSERT_EQ(got.size(), c.expected.size()) << (got.empty() ? "" : got[0]);
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].rfind(c.expected[i], 0), 0u) << got[i];
+    }
+    // A scope keeps only the items under it.
+    App::Get().Reset();
+    Ref<Object> canvas = MakeCanvas("Canvas");
+    text(MakeRect("A", canvas, {0, 0}, {400, 80}), "HELLO");
+    text(MakeRect("B", canvas, {40, 10}, {400, 80}), "WORLD");
+    Frames(1);
+    EXPECT_EQ(Automation::LayoutProblems("Canvas/A").size(), 0u);
+    EXPECT_EQ(Automation::LayoutProblems("Canvas").size(), 1u);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ BLOCK_W = 4.0
 BLOCK_H = 3.1
 HEX_R = 0.866  # circumradius: flat top and bottom, apothem 0.75
 CAM_Y = -1.22
-CAM_SIZE = 5.5
+CAM_SIZE = 6.4
 GRAVITY = -16
 
 
@@ -147,8 +147,8 @@ def button(name, path, pos, size, color, anchor=(0.5, 0.5), on_click=None, child
 def text_button(name, path, caption, pos, size, color, fsize=64, text_color=WHITE, on_click=None, icon_name=None,
                 anchor=(0.5, 0.5)):
     if icon_name:
-        kids = [icon("Icon", icon_name, (-size[0] / 2 + 90, 0), (80, 80), text_color),
-                label("Caption", caption, (40, 0), (size[0] - 160, size[1]), fsize, text_color)]
+        kids = [icon("Icon", icon_name, (-size[0] / 2 + 76, 0), (72, 72), text_color),
+                label("Caption", caption, (44, 0), (size[0] - 152, size[1]), fsize, text_color)]
     else:
         kids = [obj("Caption", [stretch(), txt(caption, fsize, text_color)], layer=L_UI)]
     return button(name, path, pos, size, color, anchor, on_click, kids)
@@ -185,7 +185,7 @@ def canvas(children, name="Canvas", order=0):
     return obj(name, [comp("RectTransform"),
                       comp("Canvas", renderMode="ScreenSpaceOverlay", sortingOrder=order),
                       comp("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=[1080, 1920],
-                           matchWidthOrHeight=0.5)],
+                           matchWidthOrHeight=1)],
                children, layer=L_UI)
 
 
@@ -349,8 +349,23 @@ BLOCK_DESIGNS = {
     # Off-centre pieces: no way down is symmetric, so the hex leans as it sinks.
     "Offset": [(H2, [3, 1]), (H2, [1, 3])],
     "Steps": [(H3, [1, 3]), (H3, [2, 2]), (H3, [3, 1])],
+    # The levels' own designs. A piece one and a half wide feels at its two ends, which lie
+    # on a seam or on the stack's edge: it rests on what is below as a loose body, and
+    # slides or tips when that goes, so the order in which its neighbours go matters.
+    "Beam": [(H3, [4]), (H3, [2, 2]), (H3, [1, 1, 1, 1])],
+    "Ladder": [(H2, [2, 1, 1]), (H2, [1, 1, 2])],
+    "Cup": [(H3, [1, 2, 1]), (H3, [1, 2, 1]), (H3, [4])],
+    "Pit": [(H2, [1, 1, 1, 1]), (H2, [4])],
+    "Gap": [(H2, [1.5, 1, 1.5]), (H2, [1.5, 1, 1.5])],
+    "Gap3": [(H3, [1.5, 1, 1.5]), (H3, [2, 2]), (H3, [1.5, 1, 1.5])],
+    "GapSlab": [(H2, [1.5, 1, 1.5]), (H2, [4])],
 }
 ENDLESS_BLOCKS = ["Grid", "Bricks", "Slabs", "Pillars", "Mixed", "Thirds", "Offset", "Steps"]
+
+
+# A loose piece is a little lower than its row, so that the frozen piece above it does not
+# press on it and set it askew before anything moved.
+LOOSE_GAP = 0.02
 
 
 def ray_offsets(w):
@@ -378,7 +393,7 @@ def block_template(design):
             pieces.append(obj(
                 "Piece",
                 [comp("Body2D", bodyType="Kinematic", mass=r(w * row_h, 3), angularDamping=0.5),
-                 comp("BoxCollider2D", size=[r(w - 0.04), r(row_h)]),
+                 comp("BoxCollider2D", size=[r(w - 0.04), r(row_h - (LOOSE_GAP if w == 1.5 else 0))]),
                  comp("Kestrune.PieceScript", pieceSprite=path + "/Sprite:SpriteRenderer",
                       rayPos=[path + "/Ray%d" % k for k in range(len(rays))], rayHitting=[True] * len(rays),
                       pieceLayer=SUPPORT_MASK)],
@@ -552,12 +567,17 @@ def endless_scene():
     return {"name": "GameOndrel", "objects": objects}
 
 
+# The five levels, blocks from the top. The first is won by taking the piece under the hex
+# and its mirror image; from the second on that plain play tips the hex off the stack, and
+# only a planned order of taps brings it down. tests/games/piece-removal/LevelDesignTest.cpp
+# holds a winning plan of each level; tools/data-gen/piece-removal-search.py finds one for
+# a new design.
 LEVELS = [
-    ["Slabs", "Grid", "Bricks"],
-    ["Grid", "Bricks", "Mixed", "Grid"],
-    ["Bricks", "Pillars", "Offset", "Mixed", "Slabs"],
-    ["Mixed", "Offset", "Thirds", "Steps", "Pillars", "Grid"],
-    ["Offset", "Steps", "Pillars", "Offset", "Thirds", "Steps", "Mixed"],
+    ["Beam", "Grid", "Beam", "Grid"],
+    ["Gap3", "Beam", "Mixed", "Steps"],
+    ["Gap3", "Slabs", "Cup", "Gap", "GapSlab"],
+    ["Slabs", "Mixed", "Steps", "Offset", "Ladder", "Gap3"],
+    ["Gap3", "Gap3", "Ladder", "Ladder", "Bricks", "Pit", "Thirds"],
 ]
 
 
@@ -568,7 +588,7 @@ def level_scene(k):
     top = top_bar([
         round_button("PauseButton", c + "/Top/PauseButton", "pause", (110, -110), "#ffffff26", anchor=(0, 1),
                      diameter=140, on_click=[call(g, "Kestrune.LevelGuiManager", "PauseBtn")]),
-        label("Title", "LEVEL %d" % k, (0, -100), (600, 100), 76, WHITE, (0.5, 1)),
+        label("Title", "LEVEL %d" % k, (0, -100), (520, 100), 64, WHITE, (0.5, 1)),
         ui("Stars", (0, -195), (300, 90), (0.5, 1), children=stars),
         points_pill(),
     ])
@@ -611,7 +631,7 @@ def levels_scene():
     c = "Canvas"
     top = top_bar([
         round_button("Back", c + "/Top/Back", "arrow-left", (110, -110), "#ffffff26", anchor=(0, 1), diameter=140),
-        label("Title", "LEVELS", (0, -100), (600, 110), 86, WHITE, (0.5, 1)),
+        label("Title", "LEVELS", (0, -100), (520, 110), 70, WHITE, (0.5, 1)),
         points_pill(),
     ])
     solved = ui("Solved", (0, 620), (360, 110), comps=[img("UI/Round", "#00000040", sliced=True, raycast=False)],
@@ -645,7 +665,7 @@ def menu_scene():
         points_pill(),
     ])
     title = ui("Title", (0, 620), (1000, 300), children=[
-        label("Name", "HEX DROP", (0, 40), (1000, 190), 150),
+        label("Name", "HEX DROP", (0, 40), (860, 190), 128),
         label("Tagline", "tap the pieces, sink the hex", (0, -80), (1000, 70), 44, MUTED, bold=False),
     ])
     scores = ui("Scores", (0, 380), (900, 140), children=[
@@ -664,18 +684,19 @@ def menu_scene():
         round_button("Leaderboard", c + "/Buttons/Leaderboard", "bar-chart", (110, -160), INDIGO),
         round_button("Achievements", c + "/Buttons/Achievements", "trophy", (330, -160), INDIGO),
     ])
-    shop_card = ui("Card", (0, 0), (980, 1700), comps=[img("UI/Round", PANEL, sliced=True)], children=[
-        label("Title", "SKINS", (0, 740), (600, 110), 86),
-        round_button("Close", c + "/Shop/Card/Close", "times", (400, 740), "#ffffff26", diameter=120,
+    # 860 wide: the card fits the narrowest screen (886 canvas units across at 1080x2340).
+    shop_card = ui("Card", (0, 0), (860, 1700), comps=[img("UI/Round", PANEL, sliced=True)], children=[
+        label("Title", "SKINS", (0, 740), (520, 110), 86),
+        round_button("Close", c + "/Shop/Card/Close", "times", (340, 740), "#ffffff26", diameter=120,
                      on_click=[call("Shop", "Kestrune.CreateScrollList", "HomeButton")]),
         ui("Points", (0, 630), (260, 90), comps=[img("UI/Round", "#00000040", sliced=True, raycast=False)],
            children=[icon("Icon", "star", (-75, 0), (60, 60), STAR), label("Value", "10", (25, 0), (160, 86), 50)]),
-        ui("Grid", (0, 0), (900, 1140), comps=[comp("GridLayoutGroup", cellSize=[250, 270], spacing=[30, 20],
+        ui("Grid", (0, 0), (780, 1140), comps=[comp("GridLayoutGroup", cellSize=[240, 270], spacing=[20, 20],
                                                        childAlignment="UpperCenter",
                                                        constraint="FixedColumnCount", constraintCount=3)]),
-        text_button("Like", c + "/Shop/Card/Like", "LIKE +10", (-225, -720), (430, 130), INDIGO, fsize=40,
+        text_button("Like", c + "/Shop/Card/Like", "LIKE +10", (-200, -720), (380, 130), INDIGO, fsize=36,
                     icon_name="thumbs-up"),
-        text_button("Follow", c + "/Shop/Card/Follow", "FOLLOW +10", (225, -720), (430, 130), "#1d9bf0", fsize=36,
+        text_button("Follow", c + "/Shop/Card/Follow", "FOLLOW +10", (200, -720), (380, 130), "#1d9bf0", fsize=34,
                     icon_name="twitter"),
     ])
     shop = dim("Shop", [shop_card])

@@ -147,10 +147,11 @@ TEST_F(BlockBuilderTest, StoreysCountNewHeightsAndEveryLevelSpeedsTheHopAndZooms
     Vec3 y0 = cam->transform().Position();
     Frames(70);
     EXPECT_TRUE(gc->cameraController->CanRotate());
-    EXPECT_GT(cam->orthographicSize, size0 + 3.9f);
-    EXPECT_LT(cam->orthographicSize, size0 + 4);
-    EXPECT_GT(cam->transform().Position().y, y0.y + 2.9f);
-    EXPECT_LT(cam->transform().Position().y, y0.y + 3);
+    const float dSize = gc->cameraController->zoomOutOrthSize, dY = gc->cameraController->zoomOutY;
+    EXPECT_GT(cam->orthographicSize, size0 + dSize * 0.95f);
+    EXPECT_LT(cam->orthographicSize, size0 + dSize);
+    EXPECT_GT(cam->transform().Position().y, y0.y + dY * 0.95f);
+    EXPECT_LT(cam->transform().Position().y, y0.y + dY);
 }
 
 TEST_F(BlockBuilderTest, ABlockOneAboveTheBaseLevelMayOfferItsDownFace) {

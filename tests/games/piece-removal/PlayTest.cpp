@@ -101,22 +101,22 @@ TEST_F(Play, LevelScenesRemovePiecesButScoreNothing) {
 }
 
 TEST_F(Play, APieceFallsWhenItLosesSupportAndFreezesWhereItLands) {
-    // Level 2 starts with a grid block: every piece is named "Piece", so the support
+    // Level 1's second block is a grid: every piece is named "Piece", so the support
     // test must tell the piece below from the piece itself by identity.
-    StartScene("LevelOndrel2");
-    auto top = PieceAt(1.5f, -0.775f);
-    auto below = PieceAt(1.5f, -2.325f);
+    StartScene("LevelOndrel1");
+    auto top = PieceAt(1.5f, -3.875f);
+    auto below = PieceAt(1.5f, -5.425f);
     ASSERT_TRUE(top && below);
     EXPECT_EQ(top->object().Name(), below->object().Name());
     Seconds(0.5);
     EXPECT_TRUE(top->isRayOn);
     EXPECT_TRUE(top->myBody->IsKinematic()) << "resting on the piece below";
-    TapWorld(1.5f, -2.325f);
+    TapWorld(1.5f, -5.425f);
     Frames(1);
     EXPECT_FALSE(top->myBody->IsKinematic());
     Seconds(1.5);
     EXPECT_TRUE(top->myBody->IsKinematic()) << "landed on the next block";
-    EXPECT_NEAR(top->transform().Position().y, -2.325f, 0.06f);
+    EXPECT_NEAR(top->transform().Position().y, -5.425f, 0.06f);
     EXPECT_TRUE(top->object().ActiveSelf());
 }
 

@@ -213,6 +213,32 @@ TEST_F(StairHopTest, ContinueWithALifeStandsOnTheNearestSolidPlatformAheadAndThe
     EXPECT_EQ(PlayerPos().x, p.x + 3);
 }
 
+TEST_F(StairHopTest, AfterAContinueTheWaitingWallIsInViewAtTheLeftEdge) {
+    Load();
+    // A quick run first, so that the view has zoomed out behind a distant wall.
+    Seconds(1.2);
+    for (int i = 0; i < 12; ++i) {
+        Vec3 p = PlayerPos();
+        TapSide(bool(PlatformAt(p.x + 3)));
+        ASSERT_TRUE(Until([&] { return !player()->isMoving(); }, 1));
+    }
+    MissAStep(0);
+    ASSERT_TRUE(Until([&] { return FindObjectByPath("Canvas/GameOver")->ActiveSelf(); }, 2));
+    Seconds(1.2);
+    canvas()->OnClickedContinueWithLife();
+    // The camera moves onto the new step and zooms in; the wall waits at its left edge.
+    for (int f = 0; f < 90; ++f) {
+        Frames(1);
+        auto camera = Camera::Main();
+        float left = camera->transform().Position().x - camera->orthographicSize * camera->Aspect();
+        ASSERT_GE(wall()->transform().Position().x, left - 0.05f) << "frame " << f;
+    }
+    auto camera = Camera::Main();
+    float left = camera->transform().Position().x - camera->orthographicSize * camera->Aspect();
+    EXPECT_NEAR(wall()->transform().Position().x, left, 0.5f);
+    EXPECT_FALSE(wall()->isMoving);
+}
+
 TEST_F(StairHopTest, ContinueSkipsDroppingPlatformsAndAfterwardsPaysTheWholeRunAgain) {
     Load();
     Seconds(1.2);
