@@ -203,6 +203,19 @@ World2D::World2D() {
     ResetSettings();
 }
 
+b2Body* World2D::NewLibraryBody(const b2BodyDef& def) {
+    // An empty world starts afresh: the library's broad-phase tree and contact lists then keep no
+    // trace of the bodies that came before, so a scene built again plays exactly as it did the
+    // first time (the order of contacts, and with it every stack's settling, depends on them).
+    if (world_->GetBodyCount() == 0 && !world_->IsLocked()) {
+        b2Vec2 gravity = world_->GetGravity();
+        world_ = std::make_unique<b2World>(gravity);
+        world_->SetContactFilter(this);
+        world_->SetContactListener(this);
+    }
+    return world_->CreateBody(&def);
+}
+
 void World2D::ResetSettings() {
     matrix_.Reset();
     queriesHitTriggers = true;
@@ -325,7 +338,7 @@ void World2D::CreateBody(Body2D& b) {
     def.angularDamping = b.angularDamping;
     def.fixedRotation = b.freezeRotation;
     def.bullet = b.continuous;
-    b.body_ = world_->CreateBody(&def);
+    b.body_ = NewLibraryBody(def);
     b.appliedType_ = b.bodyType;
     b.appliedGravityScale_ = b.gravityScale;
     b.appliedLinearDamping_ = b.linearDamping;
@@ -498,7 +511,7 @@ void World2D::Rebuild(Collider2D& c, Body2D* body, const float rel[6]) {
             def.type = b2_staticBody;
             def.position = fp;
             def.angle = fa;
-            c.ownBody_ = world_->CreateBody(&def);
+            c.ownBody_ = NewLibraryBody(def);
         } else {
             c.ownBody_->SetTransform(fp, fa);
         }

@@ -79,6 +79,7 @@ public:
 private:
     friend class physics::WorldSkeleton<World2D, Traits2D>;
     World2D();
+    b2Body* NewLibraryBody(const b2BodyDef& def);
     static physics::ColliderCore<Body2D>& Core(Collider2D& c) { return c.core_; }
     static const physics::ColliderCore<Body2D>& Core(const Collider2D& c) { return c.core_; }
     static bool Registered(const Body2D& b) { return b.registered_; }

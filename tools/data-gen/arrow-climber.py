@@ -464,8 +464,11 @@ def canvas():
         level="Level", soundButton="Canvas/Hud/SoundButton:Button")
     return obj("Canvas", [
         comp("RectTransform"), comp("Canvas", renderMode="ScreenSpaceOverlay"),
+        # The camera fits the screen's height, so the play column is as wide as a fixed part of
+        # the height: the UI scales with the height too, and its titles and cards stay inside the
+        # column on a wide screen as on a tall one.
         comp("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=[1080, 1920],
-             matchWidthOrHeight=0.5),
+             matchWidthOrHeight=1),
         controller], [hud, tap, main, pause], layer=L_UI)
 
 

@@ -44,7 +44,12 @@ MIDDLE_HEIGHT = 2     # the middle block: two lanes of 2 around it on a flat pla
 COLLIDER_WIDTH = 1.02
 EDGE = 0.16           # the light strip along each running surface
 CAMERA_X = 6          # the runner runs 5 units from the left edge, 17 units of view ahead
-OVERLAY_HEIGHT = 320  # the soft overlays at the top and bottom edge (reference pixels)
+# The soft overlays at the top and bottom edge: each picture spans half the screen (its
+# canvas scales with the height, so 960 reference pixels are half of every screen shape);
+# its fade fills the outer third of it, a sixth of the screen, and the rest is clear.
+# Texts on the title and the score in play so lie wholly on a picture, never across a
+# hard edge where the fade has run out.
+OVERLAY_HEIGHT = 960
 
 
 def rect(amin, amax, pivot, pos, size):
@@ -58,13 +63,13 @@ def text(s, size, color):
                                        "alignment": "MiddleCenter", "raycastTarget": False}}
 
 
-def canvas(name, order, children, more=()):
+def canvas(name, order, children, more=(), match=0.5):
     return {"name": name, "layer": 5,
             "components": [{"type": "RectTransform"},
                            {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}},
                            {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
                                                                "referenceResolution": [1080, 1920],
-                                                               "matchWidthOrHeight": 0.5}}] + list(more),
+                                                               "matchWidthOrHeight": match}}] + list(more),
             "children": children}
 
 
@@ -176,8 +181,10 @@ def scene():
         {"name": "Bottom", "components": [
             rect([0, 0], [1, 0], [0.5, 1], [0, 0], [0, OVERLAY_HEIGHT]),
             {"type": "Image", "fields": {"sprite": "Sprites/Fade", "color": BACKGROUND, "raycastTarget": False}}]},
+    # Scaled with the height, as the camera shows the track: the overlays shade the same part of
+    # it at every screen shape.
     ], more=[{"type": NS + "CanvasBlur", "fields": {"imageTop": "BlurCanvas/Top:Image",
-                                                   "imageBottom": "BlurCanvas/Bottom:Image"}}])
+                                                   "imageBottom": "BlurCanvas/Bottom:Image"}}], match=1)
 
     title = canvas("TitleCanvas", 7, [
         {"name": "TitleHolder", "components": [

@@ -99,7 +99,7 @@ def button(name, path, transform, color, label=None, icon=None, label_color="#10
 
 def canvas():
     menu = ui("Menu", [stretch(), {"type": "CanvasGroup"}], [
-        ui("TitleBand", [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -290], [920, 180]), image(BACKING)], [
+        ui("TitleBand", [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -290], [860, 180]), image(BACKING)], [
             ui("Title", [stretch(), text("Octagon Track", 100)]),
         ]),
         # The game-over card; its values (ScoreGameOverParent below) lie on its labels'
@@ -136,8 +136,10 @@ def canvas():
         "components": [
             {"type": "RectTransform"},
             {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
+            # Scaled with the height: the title band (from the top) and the card (from the centre)
+            # keep their distance on a wide screen as on a tall one.
             {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
-                                                "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}},
+                                                "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}},
             {"type": NS + "CanvasManager", "fields": {
                 "buttonFreeLife": "Canvas/Continue/ButtonFreeLife:Button",
                 "buttonContinueYES": "Canvas/Continue/ButtonYES:Button",

@@ -223,7 +223,7 @@ def hud():
 def title():
     return obj("Title", [
         rt((0, 0), (1000, 170), amin=(0.5, 0.66), amax=(0.5, 0.66)),
-        txt("WALL JUMP", 132),
+        txt("WALL JUMP", 108),  # inside the play column, clear of the walls
         comp("HideObject"),
     ], [
         ui("Hint", (0, -120), (1000, 60), comps=[txt("tap to jump to the other wall", 42, "#ffffffe0")]),
@@ -255,12 +255,12 @@ def rate_popup():
         return button(name, path, (0, y), (620, 116), "UI/Round", plate_color,
                       children=[ui("Label", size=(600, 100), comps=[txt(text, 46, text_color)])])
 
-    card = ui("Card", (0, 0), (900, 780), comps=[img("UI/Round", WHITE, sliced=True, raycast=True)], children=[
+    card = ui("Card", (0, 0), (820, 780), comps=[img("UI/Round", WHITE, sliced=True, raycast=True)], children=[
         ui("Stars", (0, 290), (400, 80), children=[
             ui("Star%d" % i, ((i - 2) * 78, 0), (66, 66), comps=[img("UI/Icons/Star", "#ffc94a")]) for i in range(5)
         ]),
-        label("Title", "Enjoying Wall Jump?", (0, 190), (840, 80), 58, INK),
-        label("Body", "A rating in the store helps a lot.", (0, 110), (840, 60), 38, MUTED),
+        label("Title", "Enjoying Wall Jump?", (0, 190), (760, 80), 58, INK),
+        label("Body", "A rating in the store helps a lot.", (0, 110), (760, 60), 38, MUTED),
         choice("ButtonYes", "RATE NOW", -10, ACCENT, WHITE),
         choice("ButtonLater", "LATER", -150, "#e9eaf0", INK),
         choice("ButtonNever", "NO, THANKS", -290, "#00000000", MUTED),
@@ -275,8 +275,10 @@ def canvas():
     return obj("Canvas", [
         comp("RectTransform"),
         comp("Canvas", renderMode="ScreenSpaceOverlay"),
+        # The walls stand a fixed distance apart and the camera fits the screen's height, so the
+        # UI scales with the height: it keeps to the play column on a wide screen as on a tall one.
         comp("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=[1080, 1920],
-             matchWidthOrHeight=0),
+             matchWidthOrHeight=1),
         comp(NS + "RateUsManager", NumberOfLevelPlayedToShowRateUs=30,
              btnYes="Canvas/RatePopup/Card/ButtonYes:Button", btnLater="Canvas/RatePopup/Card/ButtonLater:Button",
              btnNever="Canvas/RatePopup/Card/ButtonNever:Button", popupCanvasGroup="Canvas/RatePopup:CanvasGroup"),
