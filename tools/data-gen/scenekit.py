@@ -1,0 +1,131 @@
+"""Builders shared by the scene-data generators in this folder.
+
+A generator imports what it uses (`from scenekit import obj, comp, rt, ...`); each builder returns the
+plain dict or list that goes into a scene, template or resource file, with its keys in the order the
+committed files have them. A generator whose own variant writes something else keeps that variant.
+"""
+import json
+import os
+
+WHITE = "#ffffff"
+L_UI = 5  # the UI layer
+
+
+# ---------------------------------------------------------------- files
+
+def write_file(path, doc):
+    """Writes doc as indented JSON at path, making its folder first."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+def write(folder, name, doc):
+    """Writes doc as indented JSON at folder/name (name may hold sub-folders)."""
+    write_file(os.path.join(folder, name), doc)
+
+
+# ---------------------------------------------------------------- objects and components
+
+def r(v, n=4):
+    """Rounds a value to n decimals (4 by default), so the files keep short numbers."""
+    return round(v, n)
+
+
+def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None, active=None, *,
+        rot=None, digits=None):
+    """An object: name, then tag, layer, active, position, rotation, scale, components, children when given."""
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if active is False:
+        o["active"] = False
+    if pos is not None:
+        o["position"] = [r(v, digits) for v in pos] if digits is not None else list(pos)
+    if rot is not None:
+        o["rotation"] = list(rot)
+    if scale is not None:
+        o["scale"] = list(scale)
+    o["components"] = comps or []
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(type_, enabled=None, **fields):
+    """A component of type_ with its fields; enabled=False writes it switched off."""
+    c = {"type": type_}
+    if enabled is False:
+        c["enabled"] = False
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def call(target, type_, method, arg=None, dynamic=False):
+    """A persistent event call: target object, component type and method, with an optional argument."""
+    c = {"target": target, "type": type_, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    if dynamic:
+        c["dynamic"] = True
+    return c
+
+
+def shape(size, shapes, **extra):
+    """A shape sprite: its pixel size, its shapes, then any further keys as given."""
+    d = {"size": size, "shapes": shapes}
+    d.update(extra)
+    return d
+
+
+# ---------------------------------------------------------------- UI
+
+def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None, *, digits=None):
+    """A RectTransform at pos with size; amin/amax override the anchor; digits rounds the position."""
+    if digits is not None:
+        pos = [r(pos[0], digits), r(pos[1], digits)]
+    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
+                anchoredPosition=list(pos), sizeDelta=list(size))
+
+
+def stretch():
+    """A RectTransform filling its parent."""
+    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
+
+
+def ui(name, transform, comps=None, children=None, active=None, layer=L_UI):
+    """A UI object on the UI layer: its RectTransform first, then its components."""
+    return obj(name, [transform] + (comps or []), children, layer=layer, active=active)
+
+
+def img(sprite=None, color=WHITE, sliced=False, raycast=False):
+    """An Image component; sliced draws the sprite nine-sliced, raycast lets it take pointer events."""
+    f = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        f["sprite"] = sprite
+    if sliced:
+        f["type"] = "Sliced"
+    return comp("Image", **f)
+
+
+def txt(text, size=48, color=WHITE, align="MiddleCenter", spacing=None):
+    """A bold Text component that lets pointer events through; spacing sets the line spacing."""
+    f = {"text": text, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False,
+         "font": "Fonts/Bold"}
+    if spacing:
+        f["lineSpacing"] = spacing
+    return comp("Text", **f)
+
+
+def label(name, text, transform, size, color=WHITE, align="MiddleCenter", active=None, extra=None):
+    """A UI object holding one text, with any extra components after it."""
+    return ui(name, transform, [txt(text, size, color, align)] + (extra or []), active=active)
+
+
+def icon(name, icon_name, transform, color=WHITE):
+    """A UI object showing the sprite UI/Icons/<icon_name>."""
+    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
