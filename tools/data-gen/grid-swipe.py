@@ -10,7 +10,7 @@ import functools
 import os
 
 import scenekit
-from scenekit import write, obj, comp, call, r, stretch, ui, img, icon, shape
+from scenekit import button, write, obj, comp, call, r, stretch, ui, img, icon, shape
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 
@@ -61,12 +61,6 @@ def txt(text, size, color=INK, align="MiddleCenter"):
 
 def label(name, text, transform, size, color=INK, align="MiddleCenter", active=None):
     return ui(name, transform, [txt(text, size, color, align)], active=active)
-
-
-def button(name, path, transform, color, handler, children, active=None):
-    return ui(name, transform, [img("UI/Pill", color, sliced=True, raycast=True),
-                                comp("Button", targetGraphic=path + ":Image", onClick=[handler])], children,
-              active=active)
 
 
 def wide_button(name, path, transform, color, handler, icon_name, text, active=None):

@@ -129,3 +129,11 @@ def label(name, text, transform, size, color=WHITE, align="MiddleCenter", active
 def icon(name, icon_name, transform, color=WHITE):
     """A UI object showing the sprite UI/Icons/<icon_name>."""
     return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
+
+
+def button(name, path, transform, color, handler, children=None, active=None, sprite="UI/Pill", extra=None):
+    """A button on a tinted sprite (nine-sliced when it is UI/Pill); handler is one call or a list of calls."""
+    on_click = handler if isinstance(handler, list) else [handler]
+    return ui(name, transform, [img(sprite, color, sliced=sprite == "UI/Pill", raycast=True),
+                                comp("Button", targetGraphic=path + ":Image", onClick=on_click)] + (extra or []),
+              children, active=active)
