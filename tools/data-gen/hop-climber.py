@@ -6,8 +6,14 @@ long and short obstacle templates, and the resources (shape art, UI sprites, sou
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
+import functools
 import os
+
+import scenekit
+from scenekit import write, comp, r, stretch, ui, img, txt, label, icon, shape, button
+
+rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
+obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "hop-climber")
@@ -51,92 +57,13 @@ L_UI = 5
 PPU = 100
 
 
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def r(v):
-    return round(v, 4)
-
-
-# ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = [r(v) for v in pos]
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
 # ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=[r(pos[0]), r(pos[1])], sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    return obj(name, [transform] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite=None, color=INK, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
-
-def txt(text, size, color=INK, align="MiddleCenter"):
-    return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
-                font="Fonts/Bold")
-
-
-def label(name, text, transform, size, color=INK, align="MiddleCenter", active=None):
-    return ui(name, transform, [txt(text, size, color, align)], active=active)
-
-
-def icon(name, icon_name, transform, color=INK):
-    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
-
 
 def handler(target, type_, method, arg=None):
     h = {"target": target, "type": type_, "method": method}
     if arg is not None:
         h["arg"] = arg
     return h
-
-
-def button(name, path, transform, color, on_click, children):
-    return ui(name, transform, [img("UI/Pill", color, sliced=True, raycast=True),
-                                comp("Button", targetGraphic=path + ":Image", onClick=[on_click])], children)
 
 
 def wide_button(name, path, y, color, on_click, icon_name, text):
@@ -319,12 +246,6 @@ def obstacle_template(name, width, trigger):
 
 
 # ---------------------------------------------------------------- resources
-
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
-
 
 def resources():
     w, h = round(BRICK_W * 160), round(BRICK_H * 160)
