@@ -137,3 +137,35 @@ def button(name, path, transform, color, handler, children=None, active=None, sp
     return ui(name, transform, [img(sprite, color, sliced=sprite == "UI/Pill", raycast=True),
                                 comp("Button", targetGraphic=path + ":Image", onClick=on_click)] + (extra or []),
               children, active=active)
+
+
+# ---------------------------------------------------------------- UI, the rect/text/image family
+# Some generators write these components with their fields in another order (the font before the colour,
+# the sprite after the raycast flag); these builders keep that order.
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
+    """A RectTransform given as anchors, pivot, position and size; anchor_max defaults to anchor_min."""
+    return comp("RectTransform", anchorMin=list(anchor_min), anchorMax=list(anchor_max or anchor_min),
+                pivot=list(pivot), anchoredPosition=list(pos), sizeDelta=list(size))
+
+
+def centred(pos, size):
+    """A RectTransform anchored at its parent's centre."""
+    return rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), pos, size)
+
+
+def text(value, size, color=WHITE, align="MiddleCenter", spacing=None):
+    """A bold Text component (font before colour) that lets pointer events through."""
+    f = {"text": value, "fontSize": size, "font": "Fonts/Bold", "color": color, "alignment": align,
+         "raycastTarget": False}
+    if spacing:
+        f["lineSpacing"] = spacing
+    return comp("Text", **f)
+
+
+def image(color, sprite="UI/Panel", sliced=True, raycast=False):
+    """An Image component, colour first, on the nine-sliced UI/Panel sprite by default."""
+    f = {"color": color, "raycastTarget": raycast, "sprite": sprite}
+    if sliced:
+        f["type"] = "Sliced"
+    return comp("Image", **f)
