@@ -169,3 +169,13 @@ def image(color, sprite="UI/Panel", sliced=True, raycast=False):
     if sliced:
         f["type"] = "Sliced"
     return comp("Image", **f)
+
+
+def ui_object(name, components, children=None, active=True):
+    """A UI object written name, layer, components, children, then active (the order some scenes keep)."""
+    o = {"name": name, "layer": L_UI, "components": components}
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    return o
