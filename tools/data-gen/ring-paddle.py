@@ -6,8 +6,8 @@ and the resources (shape art, UI sprites, animations, sounds).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import math
 import functools
+import math
 import os
 
 import scenekit
