@@ -82,6 +82,20 @@ def shape(size, shapes, **extra):
     return d
 
 
+def icon_atlas(names, size=112):
+    """A sprite atlas of the named icon glyphs, each drawn size pixels across on a 128-pixel cell."""
+    return {"padding": 2, "pixelsPerUnit": 100, "sprites": {
+        name: shape(128, [{"type": "icon", "name": name, "size": size}]) for name in names}}
+
+
+def write_ui_sprites(folder):
+    """Writes the plain UI sprites under folder/UI: the rounded pill and the card, both nine-sliced."""
+    write(folder, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
+    write(folder, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
+    write(folder, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
+    write(folder, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
+
+
 # ---------------------------------------------------------------- UI
 
 def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None, *, digits=None):
