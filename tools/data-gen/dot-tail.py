@@ -8,7 +8,8 @@ Edit the values here and run it rather than editing the JSON by hand.
 """
 import os
 
-from scenekit import write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, button
+from scenekit import (write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, button,
+                      write_ui_sprites, icon_atlas)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "dot-tail")
@@ -188,13 +189,9 @@ def resources():
     write(RESOURCES, "Sprites/Grid.sprite", {"texture": "Sprites/GridTile", "rect": [0, 0, 1600, 1600],
                                             "pixelsPerUnit": PPU})
 
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["play", "home", "film", "trophy", "hand-pointer-o", "circle", "exclamation-triangle"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas([
+        "play", "home", "film", "trophy", "hand-pointer-o", "circle", "exclamation-triangle"]))
 
     write(RESOURCES, "Audio/Point.synth", {"volume": 0.55, "tones": [
         {"wave": "sine", "freq": 660, "to": 1320, "duration": 0.08, "attack": 0.002, "release": 0.04},
