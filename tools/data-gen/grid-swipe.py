@@ -10,7 +10,7 @@ import functools
 import os
 
 import scenekit
-from scenekit import button, write, obj, comp, call, r, stretch, ui, img, icon, shape
+from scenekit import button, write, obj, comp, call, r, stretch, ui, img, icon, shape, write_ui_sprites, icon_atlas
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 
@@ -262,13 +262,8 @@ def resources():
         {"type": "circle", "color": BLUE, "radius": c - 2},
         {"type": "star", "color": WHITE, "radius": 22, "innerRadius": 9, "points": 4},
     ]))
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["pause", "play", "refresh", "th-large", "hand-pointer-o"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas(["pause", "play", "refresh", "th-large", "hand-pointer-o"]))
 
     write(RESOURCES, "Audio/Move.synth", {"volume": 0.4, "tones": [
         {"wave": "triangle", "freq": 520, "to": 760, "duration": 0.06, "attack": 0.002, "release": 0.04}]})
