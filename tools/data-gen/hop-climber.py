@@ -10,7 +10,7 @@ import functools
 import os
 
 import scenekit
-from scenekit import write, comp, r, stretch, ui, img, txt, label, icon, shape, button
+from scenekit import write, comp, r, stretch, ui, img, txt, label, icon, shape, button, write_ui_sprites
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
@@ -266,10 +266,7 @@ def resources():
         {"type": "box", "color": "#ffffff66", "center": [32, 30], "size": [46, 5], "radius": 2},
     ]))
     write(RESOURCES, "UI/Bar.sprite", {"texture": "UI/BarShape", "border": [16, 16, 16, 16]})
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
+    write_ui_sprites(RESOURCES)
     icons = {name: shape(128, [{"type": "icon", "name": name, "size": 112}])
              for name in ["play", "pause", "home", "refresh", "star", "th-large", "volume-up", "volume-off", "music",
                           "chevron-left", "chevron-right", "arrow-left", "arrow-right"]}
