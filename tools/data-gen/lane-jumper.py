@@ -10,7 +10,8 @@ import functools
 import os
 
 import scenekit
-from scenekit import button, write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape
+from scenekit import (button, write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape,
+                      write_ui_sprites, icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 
@@ -344,13 +345,9 @@ def resources():
 
     write(RESOURCES, "UI/Spike.shape", shape([80, 66], [
         {"type": "polygon", "color": CORAL, "points": [[4, 1], [76, 1], [40, 64]]}]))
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["play", "home", "refresh", "star", "th-large", "volume-up", "volume-off"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas([
+        "play", "home", "refresh", "star", "th-large", "volume-up", "volume-off"]))
 
     write(RESOURCES, "Audio/Click.synth", {"volume": 0.5, "tones": [
         {"wave": "triangle", "freq": 1200, "to": 900, "duration": 0.05, "attack": 0.001, "release": 0.03}]})
