@@ -11,7 +11,8 @@ import functools
 import os
 
 import scenekit
-from scenekit import write, comp, call, r, stretch, ui, img, txt, label, icon, shape, button
+from scenekit import (write, comp, call, r, stretch, ui, img, txt, label, icon, shape, button, write_ui_sprites,
+                      icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
@@ -305,13 +306,8 @@ def resources():
     write(RESOURCES, "Sprites/Link.shape", shape([PPU, 16], [{"type": "box", "size": [PPU, 14], "radius": 7}],
                                                  pixelsPerUnit=PPU))
 
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["play", "pause", "home", "refresh", "thumbs-up"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas(["play", "pause", "home", "refresh", "thumbs-up"]))
 
     write(RESOURCES, "Audio/Click.synth", {"volume": 0.5, "tones": [
         {"wave": "triangle", "freq": 1200, "to": 900, "duration": 0.05, "attack": 0.001, "release": 0.03}]})
