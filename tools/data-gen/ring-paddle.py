@@ -11,7 +11,8 @@ import math
 import os
 
 import scenekit
-from scenekit import write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape, button
+from scenekit import (write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape, button,
+                      write_ui_sprites, icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 
@@ -338,13 +339,9 @@ def resources():
         {"type": "ring", "center": [e / 2, e / 2], "radius": 104, "thickness": 10},
         {"type": "circle", "color": INK, "center": [e / 2 + 26, e / 2 + 30], "radius": 20},
     ] + arc_lines(e / 2, e / 2, 86, -50, 50, 16, ACCENT, 12)))
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["play", "home", "refresh", "volume-up", "volume-off", "rotate-left", "rotate-right"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas([
+        "play", "home", "refresh", "volume-up", "volume-off", "rotate-left", "rotate-right"]))
 
     write(RESOURCES, "Audio/Bounce.synth", {"volume": 0.5, "tones": [
         {"wave": "triangle", "freq": 660, "to": 990, "duration": 0.08, "attack": 0.002, "release": 0.05}]})
