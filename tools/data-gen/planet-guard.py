@@ -11,7 +11,7 @@ import math
 import os
 import random
 
-from scenekit import write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape
+from scenekit import write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, icon_atlas
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "data", "scenes", "planet-guard")
@@ -491,9 +491,8 @@ def ui_resources():
     write(RESOURCES, "UI/Flame.shape", shape([128, 64], [
         {"type": "box", "size": [120, 40], "radius": 20, "color": "#ffffff60", "feather": 14},
         {"type": "box", "size": [70, 20], "radius": 10, "color": "#ffffffd0", "feather": 6}]))
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 108}])
-        for name in ["play", "pause", "volume-up", "volume-off", "trophy", "star", "home", "share-alt", "refresh"]}})
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas([
+        "play", "pause", "volume-up", "volume-off", "trophy", "star", "home", "share-alt", "refresh"], size=108))
 
 
 def clip(length, curves, wrap="clampForever"):
