@@ -7,8 +7,14 @@ committed files have them. A generator whose own variant writes something else k
 import json
 import os
 
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))  # the repository
 WHITE = "#ffffff"
 L_UI = 5  # the UI layer
+
+
+def data_dir(kind, game):
+    """The folder data/<kind>/<game> in the repository (kind: scenes, templates or resources)."""
+    return os.path.join(ROOT, "data", kind, game)
 
 
 # ---------------------------------------------------------------- files
