@@ -18,14 +18,13 @@ import math
 import os
 
 import scenekit
-from scenekit import write_file as write, r, comp, call, rt, stretch, ui
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, ui
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "arrow-climber")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "arrow-climber")
-RESOURCES = os.path.join(ROOT, "data", "resources", "arrow-climber")
+SCENES = data_dir("scenes", "arrow-climber")
+TEMPLATES = data_dir("templates", "arrow-climber")
+RESOURCES = data_dir("resources", "arrow-climber")
 
 # ---------------------------------------------------------------- world
 
