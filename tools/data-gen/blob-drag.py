@@ -15,11 +15,10 @@ y = 7.4 (the exit button and the level caption sit above it).
 import math
 import os
 
-from scenekit import write_file as write, r, comp, call, rt, txt
+from scenekit import data_dir, write_file as write, r, comp, call, rt, txt
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "blob-drag")
-RESOURCES = os.path.join(ROOT, "data", "resources", "blob-drag")
+SCENES = data_dir("scenes", "blob-drag")
+RESOURCES = data_dir("resources", "blob-drag")
 
 # ---------------------------------------------------------------- look
 
