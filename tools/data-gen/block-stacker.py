@@ -9,14 +9,12 @@ commit what it writes:
 """
 import colorsys
 import math
-import os
 
-from scenekit import write, comp, rect, text
+from scenekit import data_dir, write, comp, rect, text
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "block-stacker")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "block-stacker")
-RESOURCES = os.path.join(ROOT, "data", "resources", "block-stacker")
+SCENES = data_dir("scenes", "block-stacker")
+TEMPLATES = data_dir("templates", "block-stacker")
+RESOURCES = data_dir("resources", "block-stacker")
 
 NS = "Torvanel.Sablonne."
 
