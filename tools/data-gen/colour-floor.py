@@ -11,14 +11,13 @@ import functools
 import os
 
 import scenekit
-from scenekit import write_file as write, r, comp, call, rt, stretch, txt
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, txt
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "colour-floor")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "colour-floor")
-RESOURCES = os.path.join(ROOT, "data", "resources", "colour-floor")
+SCENES = data_dir("scenes", "colour-floor")
+TEMPLATES = data_dir("templates", "colour-floor")
+RESOURCES = data_dir("resources", "colour-floor")
 
 SCENE = "Mirrowel"
 
