@@ -6,15 +6,13 @@ resources (the two shared materials, shape art, UI sprites, sounds).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import os
 
-from scenekit import (write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, button,
+from scenekit import (data_dir, write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, button,
                       write_ui_sprites, icon_atlas)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "dot-tail")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "dot-tail")
-RESOURCES = os.path.join(ROOT, "data", "resources", "dot-tail")
+SCENES = data_dir("scenes", "dot-tail")
+TEMPLATES = data_dir("templates", "dot-tail")
+RESOURCES = data_dir("resources", "dot-tail")
 
 # ---------------------------------------------------------------- look
 
