@@ -8,11 +8,10 @@ hand. Run it from anywhere and commit what it writes:
 """
 import os
 
-from scenekit import write_file as write, rect, text
+from scenekit import data_dir, write_file as write, rect, text
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "flip-runner")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "flip-runner")
+SCENES = data_dir("scenes", "flip-runner")
+TEMPLATES = data_dir("templates", "flip-runner")
 
 NS = "Torvanel.Ombrastel."
 
