@@ -9,12 +9,11 @@ Edit the values here and run it rather than editing the JSON by hand.
 import math
 import os
 
-from scenekit import write, comp, rect, text
+from scenekit import data_dir, write, comp, rect, text
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "data", "scenes", "form-switch")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "form-switch")
-RESOURCES = os.path.join(ROOT, "data", "resources", "form-switch")
+SCENES = data_dir("scenes", "form-switch")
+TEMPLATES = data_dir("templates", "form-switch")
+RESOURCES = data_dir("resources", "form-switch")
 
 NS = "Torvanel.Cantreth."
 
