@@ -7,17 +7,16 @@ popup templates, and the resources (shape art, UI sprites, sounds).
 Edit the values here and run it rather than editing the JSON by hand.
 """
 import functools
-import os
 
 import scenekit
-from scenekit import button, write, obj, comp, call, r, stretch, ui, img, icon, shape, write_ui_sprites, icon_atlas
+from scenekit import (data_dir, button, write, obj, comp, call, r, stretch, ui, img, icon, shape, write_ui_sprites,
+                      icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "grid-swipe")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "grid-swipe")
-RESOURCES = os.path.join(ROOT, "data", "resources", "grid-swipe")
+SCENES = data_dir("scenes", "grid-swipe")
+TEMPLATES = data_dir("templates", "grid-swipe")
+RESOURCES = data_dir("resources", "grid-swipe")
 
 # ---------------------------------------------------------------- look
 
