@@ -7,18 +7,16 @@ long and short obstacle templates, and the resources (shape art, UI sprites, sou
 Edit the values here and run it rather than editing the JSON by hand.
 """
 import functools
-import os
 
 import scenekit
-from scenekit import write, comp, r, stretch, ui, img, txt, label, icon, shape, button, write_ui_sprites
+from scenekit import data_dir, write, comp, r, stretch, ui, img, txt, label, icon, shape, button, write_ui_sprites
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "hop-climber")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "hop-climber")
-RESOURCES = os.path.join(ROOT, "data", "resources", "hop-climber")
+SCENES = data_dir("scenes", "hop-climber")
+TEMPLATES = data_dir("templates", "hop-climber")
+RESOURCES = data_dir("resources", "hop-climber")
 
 # ---------------------------------------------------------------- look
 
