@@ -9,11 +9,10 @@ Run it from anywhere and commit what it writes:
 """
 import os
 
-from scenekit import write_file as write, comp
+from scenekit import data_dir, write_file as write, comp
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "ink-word-quiz")
-RESOURCES = os.path.join(ROOT, "data", "resources", "ink-word-quiz")
+SCENES = data_dir("scenes", "ink-word-quiz")
+RESOURCES = data_dir("resources", "ink-word-quiz")
 
 # ---------------------------------------------------------------- look
 
