@@ -7,18 +7,16 @@ templates, and the resources (shape art, UI sprites, sounds, music).
 Edit the values here and run it rather than editing the JSON by hand.
 """
 import functools
-import os
 
 import scenekit
-from scenekit import (button, write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape,
+from scenekit import (data_dir, button, write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape,
                       write_ui_sprites, icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "lane-jumper")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "lane-jumper")
-RESOURCES = os.path.join(ROOT, "data", "resources", "lane-jumper")
+SCENES = data_dir("scenes", "lane-jumper")
+TEMPLATES = data_dir("templates", "lane-jumper")
+RESOURCES = data_dir("resources", "lane-jumper")
 
 # ---------------------------------------------------------------- look
 
