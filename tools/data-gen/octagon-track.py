@@ -9,12 +9,11 @@ Edit the values here and run it rather than editing the JSON by hand.
 import math
 import os
 
-from scenekit import write, rect, centred, stretch, text, image, ui_object as ui
+from scenekit import data_dir, write, rect, centred, stretch, text, image, ui_object as ui
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "octagon-track")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "octagon-track")
-RESOURCES = os.path.join(ROOT, "data", "resources", "octagon-track")
+SCENES = data_dir("scenes", "octagon-track")
+TEMPLATES = data_dir("templates", "octagon-track")
+RESOURCES = data_dir("resources", "octagon-track")
 
 NS = "Torvanel.Farrowen."
 
