@@ -8,19 +8,17 @@ clips and controllers, sounds).
 Edit the values here and run it rather than editing the JSON by hand.
 """
 import functools
-import os
 
 import scenekit
-from scenekit import (write, comp, call, r, stretch, ui, img, txt, label, icon, shape, button, write_ui_sprites,
-                      icon_atlas)
+from scenekit import (data_dir, write, comp, call, r, stretch, ui, img, txt, label, icon, shape, button,
+                      write_ui_sprites, icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "orbit-timing")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "orbit-timing")
-RESOURCES = os.path.join(ROOT, "data", "resources", "orbit-timing")
+SCENES = data_dir("scenes", "orbit-timing")
+TEMPLATES = data_dir("templates", "orbit-timing")
+RESOURCES = data_dir("resources", "orbit-timing")
 
 # ---------------------------------------------------------------- look
 
