@@ -12,14 +12,13 @@ import functools
 import os
 
 import scenekit
-from scenekit import write_file as write, r, comp, call, rt, stretch
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "piece-removal")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "piece-removal")
-RESOURCES = os.path.join(ROOT, "data", "resources", "piece-removal")
+SCENES = data_dir("scenes", "piece-removal")
+TEMPLATES = data_dir("templates", "piece-removal")
+RESOURCES = data_dir("resources", "piece-removal")
 
 # ---------------------------------------------------------------- look
 
