@@ -8,15 +8,13 @@ art, UI sprites, animations, sounds).
 Edit the values here and run it rather than editing the JSON by hand.
 """
 import math
-import os
 import random
 
-from scenekit import write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, icon_atlas
+from scenekit import data_dir, write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, icon_atlas
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "planet-guard")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "planet-guard")
-RESOURCES = os.path.join(ROOT, "data", "resources", "planet-guard")
+SCENES = data_dir("scenes", "planet-guard")
+TEMPLATES = data_dir("templates", "planet-guard")
+RESOURCES = data_dir("resources", "planet-guard")
 
 # ---------------------------------------------------------------- look
 
