@@ -8,18 +8,16 @@ Edit the values here and run it rather than editing the JSON by hand.
 """
 import functools
 import math
-import os
 
 import scenekit
-from scenekit import (write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape, button,
+from scenekit import (data_dir, write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape, button,
                       write_ui_sprites, icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "ring-paddle")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "ring-paddle")
-RESOURCES = os.path.join(ROOT, "data", "resources", "ring-paddle")
+SCENES = data_dir("scenes", "ring-paddle")
+TEMPLATES = data_dir("templates", "ring-paddle")
+RESOURCES = data_dir("resources", "ring-paddle")
 
 NS = "Dunmerric."
 GM = NS + "qv_GameManager"
