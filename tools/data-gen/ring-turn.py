@@ -12,14 +12,13 @@ import functools
 import os
 
 import scenekit
-from scenekit import write_file as write, r, comp, call, rt, stretch
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "ring-turn")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "ring-turn")
-RESOURCES = os.path.join(ROOT, "data", "resources", "ring-turn")
+SCENES = data_dir("scenes", "ring-turn")
+TEMPLATES = data_dir("templates", "ring-turn")
+RESOURCES = data_dir("resources", "ring-turn")
 
 TITLE_SCENE, MODE_SCENE, PLAY_SCENE = "TitleTessmoor", "ModeTessmoor", "PlayTessmoor"
 
