@@ -7,14 +7,12 @@ and commit what it writes:
 
     python3 tools/data-gen/segment-gate.py
 """
-import os
 
-from scenekit import write, comp, obj, rect, text
+from scenekit import data_dir, write, comp, obj, rect, text
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "segment-gate")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "segment-gate")
-RESOURCES = os.path.join(ROOT, "data", "resources", "segment-gate")
+SCENES = data_dir("scenes", "segment-gate")
+TEMPLATES = data_dir("templates", "segment-gate")
+RESOURCES = data_dir("resources", "segment-gate")
 
 NS = "Torvanel.Drumbeck."
 
