@@ -11,12 +11,11 @@ import json
 import math
 import os
 
-from scenekit import obj, comp, call, rt, stretch, ui, img, txt, label, icon, button, shape
+from scenekit import data_dir, obj, comp, call, rt, stretch, ui, img, txt, label, icon, button, shape
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "data", "scenes", "skyline")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "skyline")
-RESOURCES = os.path.join(ROOT, "data", "resources", "skyline")
+SCENES = data_dir("scenes", "skyline")
+TEMPLATES = data_dir("templates", "skyline")
+RESOURCES = data_dir("resources", "skyline")
 
 NS = "Selvaran."
 L_UI = 5
