@@ -19,11 +19,10 @@ in front of the closed gate with a table to try again.
 import math
 import os
 
-from scenekit import write_file as write, r, comp, call, rt, stretch
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "tap-physics")
-RESOURCES = os.path.join(ROOT, "data", "resources", "tap-physics")
+SCENES = data_dir("scenes", "tap-physics")
+RESOURCES = data_dir("resources", "tap-physics")
 
 LIST_SCENE = "AssembleLevels"
 HUB_SCENE = "MainMenu"
