@@ -10,12 +10,11 @@ every obstacle shape leaves a way through for the ball and blocks most of its ri
 import math
 import os
 
-from scenekit import write, rect, centred, stretch, text, image, ui_object as ui
+from scenekit import data_dir, write, rect, centred, stretch, text, image, ui_object as ui
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "data", "scenes", "tunnel-turn")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "tunnel-turn")
-RESOURCES = os.path.join(ROOT, "data", "resources", "tunnel-turn")
+SCENES = data_dir("scenes", "tunnel-turn")
+TEMPLATES = data_dir("templates", "tunnel-turn")
+RESOURCES = data_dir("resources", "tunnel-turn")
 
 NS = "Torvanel.Grindlow."
 
