@@ -10,12 +10,11 @@ Edit the values here and run it rather than editing the JSON by hand.
 import math
 import os
 
-from scenekit import write, rect, centred, stretch, text, image, ui_object as ui
+from scenekit import data_dir, write, rect, centred, stretch, text, image, ui_object as ui
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "turn-path")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "turn-path")
-RESOURCES = os.path.join(ROOT, "data", "resources", "turn-path")
+SCENES = data_dir("scenes", "turn-path")
+TEMPLATES = data_dir("templates", "turn-path")
+RESOURCES = data_dir("resources", "turn-path")
 
 # ---- the ground plan ----
 # Tiles are squares one unit across turned by 45 degrees, so their edges lie along the two
