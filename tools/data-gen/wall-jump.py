@@ -7,14 +7,12 @@ what it writes:
 
     python3 tools/data-gen/wall-jump.py
 """
-import os
 
-from scenekit import write, obj, comp, call, rt, stretch, img, txt, shape
+from scenekit import data_dir, write, obj, comp, call, rt, stretch, img, txt, shape
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "wall-jump")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "wall-jump")
-RESOURCES = os.path.join(ROOT, "data", "resources", "wall-jump")
+SCENES = data_dir("scenes", "wall-jump")
+TEMPLATES = data_dir("templates", "wall-jump")
+RESOURCES = data_dir("resources", "wall-jump")
 
 NS = "Torvanel.Pelligrin."
 
