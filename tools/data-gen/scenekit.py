@@ -199,3 +199,9 @@ def ui_object(name, components, children=None, active=True):
     if not active:
         o["active"] = False
     return o
+
+
+def ui_at(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, active=None,
+          pivot=(0.5, 0.5)):
+    """A UI object whose RectTransform is given by position, size, anchor and pivot."""
+    return ui(name, rt(pos, size, anchor, pivot), comps, children, active)
