@@ -10,7 +10,7 @@ commit what it writes:
 import colorsys
 import math
 
-from scenekit import data_dir, write, comp, rect, text
+from scenekit import data_dir, write, obj, comp, rect, text
 
 SCENES = data_dir("scenes", "block-stacker")
 TEMPLATES = data_dir("templates", "block-stacker")
@@ -52,26 +52,6 @@ CAM_SIZE = VIEW_WIDTH / 2 / (1080 / 1920)
 
 
 # ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, rot=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if rot is not None:
-        o["rotation"] = list(rot)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
 
 def canvas(name, order, children):
     return obj(name, [
