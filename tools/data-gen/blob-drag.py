@@ -15,7 +15,7 @@ y = 7.4 (the exit button and the level caption sit above it).
 import math
 import os
 
-from scenekit import data_dir, write_file as write, r, comp, call, rt, txt
+from scenekit import data_dir, write_file as write, r, comp, call, rt, txt, ui_at as ui
 
 SCENES = data_dir("scenes", "blob-drag")
 RESOURCES = data_dir("resources", "blob-drag")
@@ -86,10 +86,6 @@ def source(clip, volume=0.8):
 
 def anim(clips, default=None):
     return comp("Animation", clip=default or clips[0], clips=clips, playAutomatically=False)
-
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, pivot=(0.5, 0.5)):
-    return obj(name, [rt(pos, size, anchor, pivot)] + (comps or []), children, layer=L_UI)
 
 
 # ---------------------------------------------------------------- resources
