@@ -11,7 +11,7 @@ import functools
 import os
 
 import scenekit
-from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, txt
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, txt, ui_at as ui
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
@@ -47,10 +47,6 @@ DOT_GRAVITY = 0.6
 
 
 # ---------------------------------------------------------------- object helpers
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, pivot=(0.5, 0.5)):
-    return obj(name, [rt(pos, size, anchor, pivot)] + (comps or []), children, layer=L_UI)
-
 
 def img(sprite=None, color=WHITE, sliced=False, raycast=True, preserve=False):
     f = {"color": color, "raycastTarget": raycast}
