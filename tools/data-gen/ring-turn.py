@@ -12,7 +12,7 @@ import functools
 import os
 
 import scenekit
-from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, ui_at as ui
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
@@ -57,10 +57,6 @@ GAP_DEG = 3            # drawn gap between two segments (the colliders have none
 
 
 # ---------------------------------------------------------------- object helpers
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, active=None):
-    return obj(name, [rt(pos, size, anchor)] + (comps or []), children, layer=L_UI, active=active)
-
 
 def img(sprite=None, color=WHITE, sliced=False, raycast=True, preserve=False):
     f = {"color": color, "raycastTarget": raycast}
