@@ -19,7 +19,7 @@ in front of the closed gate with a table to try again.
 import math
 import os
 
-from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, ui_at as ui
 
 SCENES = data_dir("scenes", "tap-physics")
 RESOURCES = data_dir("resources", "tap-physics")
@@ -74,11 +74,6 @@ def obj(name, comps=None, children=None, pos=None, rot=None, scale=None, tag=Non
 
 
 # ---- UI
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, active=None, pivot=None):
-    return obj(name, [rt(pos, size, anchor, pivot or (0.5, 0.5))] + (comps or []), children, layer=L_UI,
-               active=active)
-
 
 def img(sprite=None, color=WHITE, sliced=False, raycast=True, filled=None, fill=1.0):
     f = {"color": color, "raycastTarget": raycast}
