@@ -8,7 +8,7 @@ what it writes:
     python3 tools/data-gen/wall-jump.py
 """
 
-from scenekit import data_dir, write, obj, comp, call, rt, stretch, img, txt, shape
+from scenekit import data_dir, write, obj, comp, call, rt, stretch, img, txt, shape, ui_at as ui
 
 SCENES = data_dir("scenes", "wall-jump")
 TEMPLATES = data_dir("templates", "wall-jump")
@@ -48,11 +48,6 @@ def sprite(name, sprite_path, color=WHITE, order=0, pos=None, scale=None):
 
 
 # ---------------------------------------------------------------- UI helpers
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, pivot=(0.5, 0.5),
-       active=None):
-    return obj(name, [rt(pos, size, anchor, pivot)] + (comps or []), children, layer=L_UI, active=active)
-
 
 def label(name, text, pos, size, fsize, color=WHITE, anchor=(0.5, 0.5), align="MiddleCenter"):
     return ui(name, pos, size, anchor, [txt(text, fsize, color, align)])
