@@ -102,6 +102,16 @@ def write_ui_sprites(folder):
     write(folder, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
 
 
+def camera_2d(size, background, adjust=True, extra=None, pos=(0, 0, -10)):
+    """The orthographic "Main Camera" with its listener; adjust keeps the view's width at every screen shape."""
+    comps = [comp("Camera", orthographic=True, orthographicSize=size, backgroundColor=background, nearClipPlane=0.3,
+                  farClipPlane=100)]
+    if adjust:
+        comps.append(comp("CameraAdjust", width=1080, height=1920, startFOV=size))
+    comps.append(comp("AudioListener"))
+    return obj("Main Camera", comps + (extra or []), pos=pos, tag="MainCamera")
+
+
 # ---------------------------------------------------------------- UI
 
 def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None, *, digits=None):
