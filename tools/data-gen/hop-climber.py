@@ -9,7 +9,8 @@ Edit the values here and run it rather than editing the JSON by hand.
 import functools
 
 import scenekit
-from scenekit import data_dir, write, comp, r, stretch, ui, img, txt, label, icon, shape, button, write_ui_sprites
+from scenekit import (camera_2d, data_dir, write, comp, r, stretch, ui, img, txt, label, icon, shape, button,
+                      write_ui_sprites)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
@@ -97,12 +98,7 @@ def canvas(name, children, active=None):
 # ---------------------------------------------------------------- shared scene parts
 
 def camera(extra=None):
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=r(CAM_SIZE), backgroundColor=SKY, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("CameraAdjust", width=1080, height=1920, startFOV=r(CAM_SIZE)),
-        comp("AudioListener"),
-    ] + (extra or []), pos=(0, 0, -10), tag="MainCamera")
+    return camera_2d(r(CAM_SIZE), SKY, extra=extra)
 
 
 def sound_manager(toggle=None):
