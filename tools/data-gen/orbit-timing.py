@@ -10,7 +10,7 @@ Edit the values here and run it rather than editing the JSON by hand.
 import functools
 
 import scenekit
-from scenekit import (data_dir, write, comp, call, r, stretch, ui, img, txt, label, icon, shape, button,
+from scenekit import (camera_2d, data_dir, write, comp, call, r, stretch, ui, img, txt, label, icon, shape, button,
                       write_ui_sprites, icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
@@ -101,13 +101,7 @@ def floating_text_template():
 # ---------------------------------------------------------------- the scene
 
 def camera():
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=r(CAM_SIZE), backgroundColor=SKY, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("CameraAdjust", width=1080, height=1920, startFOV=r(CAM_SIZE)),
-        comp("AudioListener"),
-        comp("CameraFollow", smoothFollow=0.1),
-    ], pos=(0, 0, -10), tag="MainCamera")
+    return camera_2d(r(CAM_SIZE), SKY, extra=[comp("CameraFollow", smoothFollow=0.1)])
 
 
 def dots():
