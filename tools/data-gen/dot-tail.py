@@ -7,8 +7,8 @@ resources (the two shared materials, shape art, UI sprites, sounds).
 Edit the values here and run it rather than editing the JSON by hand.
 """
 
-from scenekit import (data_dir, write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, button,
-                      write_ui_sprites, icon_atlas)
+from scenekit import (camera_2d, data_dir, write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape,
+                      button, write_ui_sprites, icon_atlas)
 
 SCENES = data_dir("scenes", "dot-tail")
 TEMPLATES = data_dir("templates", "dot-tail")
@@ -44,11 +44,7 @@ L_UI = 5
 # ---------------------------------------------------------------- the scene
 
 def camera():
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=CAM_SIZE, backgroundColor=BACKGROUND, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("AudioListener"),
-    ], pos=(0, 0, -10), tag="MainCamera")
+    return camera_2d(CAM_SIZE, BACKGROUND, adjust=False)
 
 
 def background():
