@@ -10,7 +10,8 @@ Edit the values here and run it rather than editing the JSON by hand.
 import math
 import random
 
-from scenekit import data_dir, write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape, icon_atlas
+from scenekit import (camera_2d, data_dir, write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape,
+                      icon_atlas)
 
 SCENES = data_dir("scenes", "planet-guard")
 TEMPLATES = data_dir("templates", "planet-guard")
@@ -135,12 +136,8 @@ def camera():
         {"Name": "Planet hit", "ShakeIntensity": 0.28, "ShakeDecay": 0.014, "ShakeAmount": 0.3, "Delay": 0,
          "useRotation": True, "is2D": True, "ShakeObject": None},
     ]
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=CAM_SIZE, backgroundColor=SPACE, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("AudioListener"),
-        comp("Varnholt.qv_Shaker", ShakeObject="Main Camera", ShakesPresents=presets),
-    ], pos=(0, CAM_Y, -10), tag="MainCamera")
+    return camera_2d(CAM_SIZE, SPACE, adjust=False, pos=(0, CAM_Y, -10),
+                     extra=[comp("Varnholt.qv_Shaker", ShakeObject="Main Camera", ShakesPresents=presets)])
 
 
 def background():
