@@ -12,7 +12,7 @@ import functools
 import os
 
 import scenekit
-from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, ui_at as ui
+from scenekit import camera_2d, data_dir, write_file as write, r, comp, call, rt, stretch, ui_at as ui
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
@@ -111,10 +111,7 @@ def canvas(children, comps=None, name="Canvas"):
 
 
 def camera():
-    return obj("Main Camera", [comp("Camera", orthographic=True, orthographicSize=CAM_SIZE, backgroundColor=BG,
-                                    nearClipPlane=0.3, farClipPlane=100),
-                               comp("AudioListener")],
-               pos=(0, 0, -10), tag="MainCamera")
+    return camera_2d(CAM_SIZE, BG, adjust=False)
 
 
 def common(ring_type=None):
