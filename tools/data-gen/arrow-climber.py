@@ -18,7 +18,7 @@ import math
 import os
 
 import scenekit
-from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, ui
+from scenekit import data_dir, write_file as write, comp, call, rt, stretch, ui
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
