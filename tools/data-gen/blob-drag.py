@@ -15,7 +15,7 @@ y = 7.4 (the exit button and the level caption sit above it).
 import math
 import os
 
-from scenekit import data_dir, write_file as write, r, comp, call, rt, txt, ui_at as ui
+from scenekit import data_dir, write_file as write, r, comp, call, txt, ui_at as ui
 
 SCENES = data_dir("scenes", "blob-drag")
 RESOURCES = data_dir("resources", "blob-drag")
