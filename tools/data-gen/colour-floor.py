@@ -11,7 +11,7 @@ import functools
 import os
 
 import scenekit
-from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, txt, ui_at as ui
+from scenekit import data_dir, write_file as write, r, comp, call, stretch, txt, ui_at as ui
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
