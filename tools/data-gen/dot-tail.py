@@ -7,7 +7,7 @@ resources (the two shared materials, shape art, UI sprites, sounds).
 Edit the values here and run it rather than editing the JSON by hand.
 """
 
-from scenekit import (camera_2d, data_dir, write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape,
+from scenekit import (camera_2d, data_dir, write, obj, comp, call, rt, stretch, ui, img, label, icon, shape,
                       button, write_ui_sprites, icon_atlas)
 
 SCENES = data_dir("scenes", "dot-tail")
