@@ -9,7 +9,7 @@ Edit the values here and run it rather than editing the JSON by hand.
 import functools
 
 import scenekit
-from scenekit import (camera_2d, data_dir, write, comp, r, stretch, ui, img, txt, label, icon, shape, button,
+from scenekit import (camera_2d, data_dir, write, comp, r, stretch, ui, img, label, icon, shape, button,
                       write_ui_sprites)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
