@@ -9,8 +9,8 @@ Edit the values here and run it rather than editing the JSON by hand.
 import functools
 
 import scenekit
-from scenekit import (camera_2d, data_dir, button, write, obj, comp, call, r, stretch, ui, img, txt, label, icon,
-                      shape, write_ui_sprites, icon_atlas)
+from scenekit import (camera_2d, data_dir, button, write, obj, comp, call, r, stretch, ui, img, label, icon, shape,
+                      write_ui_sprites, icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
 
