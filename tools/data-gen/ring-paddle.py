@@ -10,7 +10,7 @@ import functools
 import math
 
 import scenekit
-from scenekit import (data_dir, write, obj, comp, call, r, stretch, ui, img, txt, label, icon, shape, button,
+from scenekit import (data_dir, write, obj, comp, call, r, stretch, ui, img, label, icon, shape, button,
                       write_ui_sprites, icon_atlas)
 
 rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
