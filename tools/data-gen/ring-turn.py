@@ -12,7 +12,7 @@ import functools
 import os
 
 import scenekit
-from scenekit import camera_2d, data_dir, write_file as write, r, comp, call, rt, stretch, ui_at as ui
+from scenekit import camera_2d, data_dir, write_file as write, r, comp, call, stretch, ui_at as ui
 
 obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
 
