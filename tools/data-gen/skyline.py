@@ -11,7 +11,7 @@ import json
 import math
 import os
 
-from scenekit import data_dir, obj, comp, call, rt, stretch, ui, img, txt, label, icon, button, shape
+from scenekit import data_dir, obj, comp, call, rt, stretch, ui, img, label, icon, button, shape
 
 SCENES = data_dir("scenes", "skyline")
 TEMPLATES = data_dir("templates", "skyline")
