@@ -19,7 +19,7 @@ in front of the closed gate with a table to try again.
 import math
 import os
 
-from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, ui_at as ui
+from scenekit import data_dir, write_file as write, r, comp, call, stretch, ui_at as ui
 
 SCENES = data_dir("scenes", "tap-physics")
 RESOURCES = data_dir("resources", "tap-physics")
