@@ -125,6 +125,15 @@ World3D::~World3D() {
     world_.reset();
 }
 
+void World3D::StartAfreshIfEmpty() {
+    // An empty world starts afresh: the broad phase's tree and proxy numbers, which decide the
+    // order of contact pairs, then keep no trace of the objects that came before, so a scene
+    // built again plays exactly as it did the first time.
+    if (world_->getNumCollisionObjects() != 0) return;
+    broadphase_->resetPool(dispatcher_.get());
+    solver_->reset();
+}
+
 void World3D::ResetSettings() {
     matrix_.Reset();
     queriesHitTriggers = true;
@@ -433,6 +442,7 @@ void World3D::RebuildBody(Body3D& b) {
     d.appliedMass = b.mass;
     d.info.layers = layers;
     d.info.dynamic = !b.isKinematic;
+    StartAfreshIfEmpty();
     world_->addRigidBody(rb);
     if (!b.useGravity) rb->setGravity({0, 0, 0});  // adding sets the world's gravity
     if (b.isKinematic) rb->forceActivationState(DISABLE_DEACTIVATION);  // adding puts it to sleep
@@ -649,6 +659,7 @@ void World3D::PlaceOwnObject(Collider3D& c) {
         d.object->setFriction(d.builtFriction);
         d.object->setRestitution(d.builtBounciness);
         d.object->setWorldTransform(w);
+        StartAfreshIfEmpty();
         world_->addCollisionObject(d.object.get());
     } else {
         d.info.hasBody = bool(d.attached);

@@ -153,6 +153,7 @@ public:
 private:
     friend class physics::WorldSkeleton<World3D, Traits3D>;
     World3D();
+    void StartAfreshIfEmpty();
     ~World3D() override;
     static physics::ColliderCore<Body3D>& Core(Collider3D& c) { return *c.data_; }
     static const physics::ColliderCore<Body3D>& Core(const Collider3D& c) { return *c.data_; }

@@ -490,5 +490,42 @@ TEST_F(Physics3DTest, SceneDataSetsBodiesCollidersJointsAndMaterials) {
     EXPECT_NEAR(Physics3D::Raycast({1, 0.2f, 0}, {-1, 0, 0}, 2.0f).distance, 0.8f, 0.01f);  // the capsule
 }
 
+// A pile dropped on a floor settles the same way every time it is built, whatever the
+// world held before: a game played again in the same run plays as it did the first time.
+TEST_F(Physics3DTest, APileSettlesTheSameAfterOtherBodiesCameAndWent) {
+    auto pile = [&] {
+        std::vector<Ref<Object>> made;
+        made.push_back(Make3D({"Floor", {0, -0.5f, 0}, Body::None, false, {20, 1, 20}}));
+        for (int i = 0; i < 12; ++i) {
+            Vec3 size{0.6f + 0.15f * float(i % 4), 0.4f + 0.1f * float(i % 3), 0.7f};
+            Vec3 at{-1.2f + 0.37f * float(i % 7), 0.6f + 0.55f * float(i), 0.1f * float(i % 3)};
+            made.push_back(Make3D({"Piece", at, Body::Dynamic, false, size}));  // boxes: a ball would roll on
+        }
+        Frames(600);  // long enough for every piece to come to rest
+        std::vector<Vec3> rest;
+        for (auto& o : made) rest.push_back(o->transform().Position());
+        for (auto& o : made) DestroyImmediate(o);
+        Frames(1);
+        return rest;
+    };
+    std::vector<Vec3> first = pile();
+    // Other bodies come and go in between, as another scene's would.
+    std::vector<Ref<Object>> others;
+    for (int i = 0; i < 9; ++i)
+        others.push_back(Make3D({"Other", {float(i) * 2.0f - 8, 4, 0}, Body::Dynamic, false, {1, 1, 1}, i % 2 == 0}));
+    Frames(20);
+    for (int i = 8; i >= 0; i -= 2) DestroyImmediate(others[size_t(i)]);
+    Frames(5);
+    for (int i = 7; i >= 1; i -= 2) DestroyImmediate(others[size_t(i)]);
+    Frames(1);
+    std::vector<Vec3> second = pile();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].x, second[i].x) << i;
+        EXPECT_EQ(first[i].y, second[i].y) << i;
+        EXPECT_EQ(first[i].z, second[i].z) << i;
+    }
+}
+
 }  // namespace
 }  // namespace enginetest

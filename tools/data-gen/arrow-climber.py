@@ -13,14 +13,18 @@ Every piece is checked below: rings and spikes stay clear of the walls and of ea
 other's orbits, each ring can reach a higher one, and the rings and spikes of a piece
 cover its whole width (an arrow sent straight up always meets something).
 """
-import json
+import functools
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "arrow-climber")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "arrow-climber")
-RESOURCES = os.path.join(ROOT, "data", "resources", "arrow-climber")
+import scenekit
+from scenekit import data_dir, write_file as write, comp, call, rt, stretch, ui
+
+obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
+
+SCENES = data_dir("scenes", "arrow-climber")
+TEMPLATES = data_dir("templates", "arrow-climber")
+RESOURCES = data_dir("resources", "arrow-climber")
 
 # ---------------------------------------------------------------- world
 
@@ -50,50 +54,6 @@ GOLD = "#ffd166"
 SOFT = "#c9d1ff"
 SPIKE = "#1b1a2e"
 WALL = "#15152b"
-
-
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def r(v, n=4):
-    return round(v, n)
-
-
-def obj(name, comps=None, children=None, pos=None, scale=None, rot=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = [r(p) for p in pos]
-    if rot is not None:
-        o["rotation"] = rot
-    if scale is not None:
-        o["scale"] = scale
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, enabled=True, **fields):
-    c = {"type": type_}
-    if not enabled:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method):
-    return {"target": target, "type": type_, "method": method}
 
 
 def sprite(path, color=WHITE, order=0):
@@ -367,19 +327,6 @@ def write_pieces():
 
 
 # ---------------------------------------------------------------- the scene
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, rect, comps=None, children=None, active=None):
-    return obj(name, [rect] + (comps or []), children, layer=L_UI, active=active)
-
 
 def img(sprite_path=None, color=WHITE, raycast=True):
     f = {"color": color, "raycastTarget": raycast}

@@ -12,13 +12,13 @@ World units: the camera shows 20 units of height; the narrowest screen (1080x234
 9.2 units wide, so the playfield lies between the walls at x = -4.4 and 4.4 and below
 y = 7.4 (the exit button and the level caption sit above it).
 """
-import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "blob-drag")
-RESOURCES = os.path.join(ROOT, "data", "resources", "blob-drag")
+from scenekit import data_dir, write_file as write, r, comp, call, txt, ui_at as ui
+
+SCENES = data_dir("scenes", "blob-drag")
+RESOURCES = data_dir("resources", "blob-drag")
 
 # ---------------------------------------------------------------- look
 
@@ -54,17 +54,6 @@ WHOLE = 0.19      # the blob's scale when whole
 BLOB_UNITS = 5.0  # the blob's art and collider at scale 1 (0.95 units across when whole)
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def r(v, n=4):
-    return round(v, n)
-
-
 # ---------------------------------------------------------------- object helpers
 
 def obj(name, comps=None, children=None, pos=None, scale=None, rot=None, tag=None, layer=None, active=None):
@@ -87,22 +76,6 @@ def obj(name, comps=None, children=None, pos=None, scale=None, rot=None, tag=Non
     return o
 
 
-def comp(type_, enabled=True, **fields):
-    c = {"type": type_}
-    if not enabled:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method, arg=None):
-    e = {"target": target, "type": type_, "method": method}
-    if arg is not None:
-        e["arg"] = arg
-    return e
-
-
 def sprite(path, color=WHITE, order=0, enabled=True):
     return comp("SpriteRenderer", enabled=enabled, sprite=path, color=color, sortingOrder=order)
 
@@ -113,20 +86,6 @@ def source(clip, volume=0.8):
 
 def anim(clips, default=None):
     return comp("Animation", clip=default or clips[0], clips=clips, playAutomatically=False)
-
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, pivot=(0.5, 0.5)):
-    return obj(name, [rt(pos, size, anchor, pivot)] + (comps or []), children, layer=L_UI)
-
-
-def txt(text, size=48, color=WHITE, align="MiddleCenter"):
-    return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
-                font="Fonts/Bold")
 
 
 # ---------------------------------------------------------------- resources

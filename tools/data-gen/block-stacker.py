@@ -8,14 +8,13 @@ commit what it writes:
     python3 tools/data-gen/block-stacker.py
 """
 import colorsys
-import json
 import math
-import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "block-stacker")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "block-stacker")
-RESOURCES = os.path.join(ROOT, "data", "resources", "block-stacker")
+from scenekit import data_dir, write, obj, comp, rect, text
+
+SCENES = data_dir("scenes", "block-stacker")
+TEMPLATES = data_dir("templates", "block-stacker")
+RESOURCES = data_dir("resources", "block-stacker")
 
 NS = "Torvanel.Sablonne."
 
@@ -52,52 +51,7 @@ VIEW_WIDTH = 5.6        # world units across the screen at every shape (CameraAd
 CAM_SIZE = VIEW_WIDTH / 2 / (1080 / 1920)
 
 
-def write(rel_dir, name, doc):
-    path = os.path.join(rel_dir, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 # ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, rot=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if rot is not None:
-        o["rotation"] = list(rot)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return comp("RectTransform", anchorMin=list(anchor_min), anchorMax=list(anchor_max or anchor_min),
-                pivot=list(pivot), anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def text(value, size, color=WHITE, align="MiddleCenter"):
-    return comp("Text", text=value, fontSize=size, font="Fonts/Bold", color=color, alignment=align,
-                raycastTarget=False)
-
 
 def canvas(name, order, children):
     return obj(name, [

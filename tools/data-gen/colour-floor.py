@@ -7,13 +7,17 @@ anywhere and commit what it writes:
 
     python3 tools/data-gen/colour-floor.py
 """
-import json
+import functools
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "colour-floor")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "colour-floor")
-RESOURCES = os.path.join(ROOT, "data", "resources", "colour-floor")
+import scenekit
+from scenekit import data_dir, write_file as write, r, comp, call, stretch, txt, ui_at as ui
+
+obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
+
+SCENES = data_dir("scenes", "colour-floor")
+TEMPLATES = data_dir("templates", "colour-floor")
+RESOURCES = data_dir("resources", "colour-floor")
 
 SCENE = "Mirrowel"
 
@@ -42,58 +46,7 @@ DOT_RADIUS = 0.3     # the collider
 DOT_GRAVITY = 0.6
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def r(v, n=4):
-    return round(v, n)
-
-
 # ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if pos is not None:
-        o["position"] = [r(p) for p in pos]
-    if scale is not None:
-        o["scale"] = scale
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method):
-    return {"target": target, "type": type_, "method": method}
-
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, pivot=(0.5, 0.5)):
-    return obj(name, [rt(pos, size, anchor, pivot)] + (comps or []), children, layer=L_UI)
-
 
 def img(sprite=None, color=WHITE, sliced=False, raycast=True, preserve=False):
     f = {"color": color, "raycastTarget": raycast}
@@ -104,14 +57,6 @@ def img(sprite=None, color=WHITE, sliced=False, raycast=True, preserve=False):
     if preserve:
         f["preserveAspect"] = True
     return comp("Image", **f)
-
-
-def txt(text, size=48, color=WHITE, align="MiddleCenter", spacing=None):
-    f = {"text": text, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False,
-         "font": "Fonts/Bold"}
-    if spacing:
-        f["lineSpacing"] = spacing
-    return comp("Text", **f)
 
 
 def button(name, path, pos, size, sprite, color, on_click, anchor=(0.5, 0.5), children=None, sliced=False):

@@ -6,13 +6,13 @@ resources (the two shared materials, shape art, UI sprites, sounds).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
-import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "dot-tail")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "dot-tail")
-RESOURCES = os.path.join(ROOT, "data", "resources", "dot-tail")
+from scenekit import (camera_2d, data_dir, write, obj, comp, call, rt, stretch, ui, img, label, icon, shape,
+                      button, write_ui_sprites, icon_atlas)
+
+SCENES = data_dir("scenes", "dot-tail")
+TEMPLATES = data_dir("templates", "dot-tail")
+RESOURCES = data_dir("resources", "dot-tail")
 
 # ---------------------------------------------------------------- look
 
@@ -41,98 +41,10 @@ PPU = 100                # shape art pixels per unit
 L_UI = 5
 
 
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-# ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, enabled=None, **fields):
-    c = {"type": type_}
-    if enabled is False:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method):
-    return {"target": target, "type": type_, "method": method}
-
-
-# ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    return obj(name, [transform] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite=None, color=INK, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
-
-def txt(text, size, color=INK, align="MiddleCenter"):
-    return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
-                font="Fonts/Bold")
-
-
-def label(name, text, transform, size, color=INK, align="MiddleCenter"):
-    return ui(name, transform, [txt(text, size, color, align)])
-
-
-def icon(name, icon_name, transform, color=INK):
-    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
-
-
-def button(name, path, transform, color, on_click, children, extra=None, active=None):
-    return ui(name, transform, [img("UI/Pill", color, sliced=True, raycast=True),
-                                comp("Button", targetGraphic=path + ":Image", onClick=on_click)] + (extra or []),
-              children, active)
-
-
 # ---------------------------------------------------------------- the scene
 
 def camera():
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=CAM_SIZE, backgroundColor=BACKGROUND, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("AudioListener"),
-    ], pos=(0, 0, -10), tag="MainCamera")
+    return camera_2d(CAM_SIZE, BACKGROUND, adjust=False)
 
 
 def background():
@@ -244,12 +156,6 @@ def circle():
 
 # ---------------------------------------------------------------- resources
 
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
-
-
 def resources():
     write(RESOURCES, "Materials/Sprite.mat", {"shader": "Sprites/Default", "color": "#ffffff"})
     write(RESOURCES, "Materials/Line.mat", {"shader": "Sprites/Default", "color": "#ffffff"})
@@ -277,13 +183,9 @@ def resources():
     write(RESOURCES, "Sprites/Grid.sprite", {"texture": "Sprites/GridTile", "rect": [0, 0, 1600, 1600],
                                             "pixelsPerUnit": PPU})
 
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["play", "home", "film", "trophy", "hand-pointer-o", "circle", "exclamation-triangle"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas([
+        "play", "home", "film", "trophy", "hand-pointer-o", "circle", "exclamation-triangle"]))
 
     write(RESOURCES, "Audio/Point.synth", {"volume": 0.55, "tones": [
         {"wave": "sine", "freq": 660, "to": 1320, "duration": 0.08, "attack": 0.002, "release": 0.04},

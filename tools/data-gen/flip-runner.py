@@ -6,12 +6,12 @@ hand. Run it from anywhere and commit what it writes:
 
     python3 tools/data-gen/flip-runner.py
 """
-import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "flip-runner")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "flip-runner")
+from scenekit import data_dir, write_file as write, rect, text
+
+SCENES = data_dir("scenes", "flip-runner")
+TEMPLATES = data_dir("templates", "flip-runner")
 
 NS = "Torvanel.Ombrastel."
 
@@ -50,17 +50,6 @@ CAMERA_X = 6          # the runner runs 5 units from the left edge, 17 units of 
 # Texts on the title and the score in play so lie wholly on a picture, never across a
 # hard edge where the fade has run out.
 OVERLAY_HEIGHT = 960
-
-
-def rect(amin, amax, pivot, pos, size):
-    return {"type": "RectTransform",
-            "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot, "anchoredPosition": pos,
-                       "sizeDelta": size}}
-
-
-def text(s, size, color):
-    return {"type": "Text", "fields": {"text": s, "fontSize": size, "font": "Fonts/Bold", "color": color,
-                                       "alignment": "MiddleCenter", "raycastTarget": False}}
 
 
 def canvas(name, order, children, more=(), match=0.5):
@@ -206,13 +195,6 @@ def scene():
     return {"name": "Ombrastel",
             "objects": [camera, {"name": "EventSystem", "components": [{"type": "EventSystem"}]}, music, manager,
                         runner, overlays, title, panel]}
-
-
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

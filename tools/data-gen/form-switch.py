@@ -6,14 +6,14 @@ resources (meshes of the door frames and the pyramid, materials, shape art, soun
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
 import math
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "data", "scenes", "form-switch")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "form-switch")
-RESOURCES = os.path.join(ROOT, "data", "resources", "form-switch")
+from scenekit import data_dir, write, comp, rect, text
+
+SCENES = data_dir("scenes", "form-switch")
+TEMPLATES = data_dir("templates", "form-switch")
+RESOURCES = data_dir("resources", "form-switch")
 
 NS = "Torvanel.Cantreth."
 
@@ -59,14 +59,6 @@ CAM_PITCH = 48.0
 CAM_YAW = 225.0
 CAM_DISTANCE = 25.0
 PIECE_BELOW_CENTRE = 0.0  # the piece at the view's centre, so that the game over's zoom closes on it
-
-
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 def r4(v):
@@ -292,25 +284,8 @@ def obj(name, comps=None, children=None, pos=None, rot=None, scale=None, tag=Non
     return o
 
 
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
 def mesh(mesh_path, material):
     return comp("MeshRenderer", mesh=mesh_path, material=material)
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return comp("RectTransform", anchorMin=list(anchor_min), anchorMax=list(anchor_max or anchor_min),
-                pivot=list(pivot), anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def text(value, size, color=WHITE, align="MiddleCenter"):
-    return comp("Text", text=value, fontSize=size, font="Fonts/Bold", color=color, alignment=align,
-                raycastTarget=False)
 
 
 # ---------------------------------------------------------------- the cube template

@@ -6,13 +6,17 @@ popup templates, and the resources (shape art, UI sprites, sounds).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
-import os
+import functools
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "grid-swipe")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "grid-swipe")
-RESOURCES = os.path.join(ROOT, "data", "resources", "grid-swipe")
+import scenekit
+from scenekit import (camera_2d, data_dir, button, write, obj, comp, call, r, stretch, ui, img, icon, shape,
+                      write_ui_sprites, icon_atlas)
+
+rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
+
+SCENES = data_dir("scenes", "grid-swipe")
+TEMPLATES = data_dir("templates", "grid-swipe")
+RESOURCES = data_dir("resources", "grid-swipe")
 
 # ---------------------------------------------------------------- look
 
@@ -47,74 +51,7 @@ L_UI = 5
 PPU = 200
 
 
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-# ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, enabled=None, **fields):
-    c = {"type": type_}
-    if enabled is False:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method):
-    return {"target": target, "type": type_, "method": method}
-
-
-def r(v):
-    return round(v, 4)
-
-
 # ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=[r(pos[0]), r(pos[1])], sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    return obj(name, [transform] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite=None, color=WHITE, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
 
 def txt(text, size, color=INK, align="MiddleCenter"):
     return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
@@ -123,16 +60,6 @@ def txt(text, size, color=INK, align="MiddleCenter"):
 
 def label(name, text, transform, size, color=INK, align="MiddleCenter", active=None):
     return ui(name, transform, [txt(text, size, color, align)], active=active)
-
-
-def icon(name, icon_name, transform, color=WHITE):
-    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
-
-
-def button(name, path, transform, color, handler, children, active=None):
-    return ui(name, transform, [img("UI/Pill", color, sliced=True, raycast=True),
-                                comp("Button", targetGraphic=path + ":Image", onClick=[handler])], children,
-              active=active)
 
 
 def wide_button(name, path, transform, color, handler, icon_name, text, active=None):
@@ -178,12 +105,7 @@ def plus_template():
 # ---------------------------------------------------------------- the scene
 
 def camera():
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=r(CAM_SIZE), backgroundColor=PAPER, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("CameraAdjust", width=1080, height=1920, startFOV=r(CAM_SIZE)),
-        comp("AudioListener"),
-    ], pos=(0, 0, -10), tag="MainCamera")
+    return camera_2d(r(CAM_SIZE), PAPER)
 
 
 def board():
@@ -308,12 +230,6 @@ def scene():
 
 # ---------------------------------------------------------------- resources
 
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
-
-
 def dot(radius, shapes):
     s = round(radius * 2 * PPU) + 4
     return shape(s, shapes(s / 2), pixelsPerUnit=PPU)
@@ -340,13 +256,8 @@ def resources():
         {"type": "circle", "color": BLUE, "radius": c - 2},
         {"type": "star", "color": WHITE, "radius": 22, "innerRadius": 9, "points": 4},
     ]))
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["pause", "play", "refresh", "th-large", "hand-pointer-o"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas(["pause", "play", "refresh", "th-large", "hand-pointer-o"]))
 
     write(RESOURCES, "Audio/Move.synth", {"volume": 0.4, "tones": [
         {"wave": "triangle", "freq": 520, "to": 760, "duration": 0.06, "attack": 0.002, "release": 0.04}]})

@@ -6,13 +6,18 @@ long and short obstacle templates, and the resources (shape art, UI sprites, sou
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
-import os
+import functools
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "hop-climber")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "hop-climber")
-RESOURCES = os.path.join(ROOT, "data", "resources", "hop-climber")
+import scenekit
+from scenekit import (camera_2d, data_dir, write, comp, r, stretch, ui, img, label, icon, shape, button,
+                      write_ui_sprites)
+
+rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
+obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
+
+SCENES = data_dir("scenes", "hop-climber")
+TEMPLATES = data_dir("templates", "hop-climber")
+RESOURCES = data_dir("resources", "hop-climber")
 
 # ---------------------------------------------------------------- look
 
@@ -51,92 +56,13 @@ L_UI = 5
 PPU = 100
 
 
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def r(v):
-    return round(v, 4)
-
-
-# ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = [r(v) for v in pos]
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
 # ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=[r(pos[0]), r(pos[1])], sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    return obj(name, [transform] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite=None, color=INK, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
-
-def txt(text, size, color=INK, align="MiddleCenter"):
-    return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
-                font="Fonts/Bold")
-
-
-def label(name, text, transform, size, color=INK, align="MiddleCenter", active=None):
-    return ui(name, transform, [txt(text, size, color, align)], active=active)
-
-
-def icon(name, icon_name, transform, color=INK):
-    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
-
 
 def handler(target, type_, method, arg=None):
     h = {"target": target, "type": type_, "method": method}
     if arg is not None:
         h["arg"] = arg
     return h
-
-
-def button(name, path, transform, color, on_click, children):
-    return ui(name, transform, [img("UI/Pill", color, sliced=True, raycast=True),
-                                comp("Button", targetGraphic=path + ":Image", onClick=[on_click])], children)
 
 
 def wide_button(name, path, y, color, on_click, icon_name, text):
@@ -172,12 +98,7 @@ def canvas(name, children, active=None):
 # ---------------------------------------------------------------- shared scene parts
 
 def camera(extra=None):
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=r(CAM_SIZE), backgroundColor=SKY, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("CameraAdjust", width=1080, height=1920, startFOV=r(CAM_SIZE)),
-        comp("AudioListener"),
-    ] + (extra or []), pos=(0, 0, -10), tag="MainCamera")
+    return camera_2d(r(CAM_SIZE), SKY, extra=extra)
 
 
 def sound_manager(toggle=None):
@@ -320,12 +241,6 @@ def obstacle_template(name, width, trigger):
 
 # ---------------------------------------------------------------- resources
 
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
-
-
 def resources():
     w, h = round(BRICK_W * 160), round(BRICK_H * 160)
     write(RESOURCES, "Sprites/Brick.shape", shape([w, h], [
@@ -345,10 +260,7 @@ def resources():
         {"type": "box", "color": "#ffffff66", "center": [32, 30], "size": [46, 5], "radius": 2},
     ]))
     write(RESOURCES, "UI/Bar.sprite", {"texture": "UI/BarShape", "border": [16, 16, 16, 16]})
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
+    write_ui_sprites(RESOURCES)
     icons = {name: shape(128, [{"type": "icon", "name": name, "size": 112}])
              for name in ["play", "pause", "home", "refresh", "star", "th-large", "volume-up", "volume-off", "music",
                           "chevron-left", "chevron-right", "arrow-left", "arrow-right"]}

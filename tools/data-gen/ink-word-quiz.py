@@ -7,12 +7,12 @@ Run it from anywhere and commit what it writes:
 
     python3 tools/data-gen/ink-word-quiz.py
 """
-import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "ink-word-quiz")
-RESOURCES = os.path.join(ROOT, "data", "resources", "ink-word-quiz")
+from scenekit import data_dir, write_file as write, comp
+
+SCENES = data_dir("scenes", "ink-word-quiz")
+RESOURCES = data_dir("resources", "ink-word-quiz")
 
 # ---------------------------------------------------------------- look
 
@@ -51,13 +51,6 @@ FONT = "Fonts/Bold"
 UI_LAYER = 5
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 # ---------------------------------------------------------------- scene helpers
 # Object references inside one object's own subtree are written "@." (the object
 # itself) or "@./Child/Grandchild"; resolve() turns them into paths from the root.
@@ -90,13 +83,6 @@ def image(color, sprite=None, raycast=False, **extra):
         f["sprite"] = sprite
     f.update(extra)
     return {"type": "Image", "fields": f}
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 def node(name, components, children=None, active=True):

@@ -6,13 +6,17 @@ templates, and the resources (shape art, UI sprites, sounds, music).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
-import os
+import functools
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "lane-jumper")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "lane-jumper")
-RESOURCES = os.path.join(ROOT, "data", "resources", "lane-jumper")
+import scenekit
+from scenekit import (camera_2d, data_dir, button, write, obj, comp, call, r, stretch, ui, img, label, icon, shape,
+                      write_ui_sprites, icon_atlas)
+
+rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
+
+SCENES = data_dir("scenes", "lane-jumper")
+TEMPLATES = data_dir("templates", "lane-jumper")
+RESOURCES = data_dir("resources", "lane-jumper")
 
 # ---------------------------------------------------------------- look
 
@@ -56,92 +60,7 @@ UNITS = 1080 / VIEW_WIDTH  # canvas units per world unit (the canvas matches the
 PPU = 100
 
 
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-# ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, enabled=None, **fields):
-    c = {"type": type_}
-    if enabled is False:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method):
-    return {"target": target, "type": type_, "method": method}
-
-
-def r(v):
-    return round(v, 4)
-
-
 # ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=[r(pos[0]), r(pos[1])], sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    return obj(name, [transform] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite=None, color=INK, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
-
-def txt(text, size, color=INK, align="MiddleCenter"):
-    return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
-                font="Fonts/Bold")
-
-
-def label(name, text, transform, size, color=INK, align="MiddleCenter"):
-    return ui(name, transform, [txt(text, size, color, align)])
-
-
-def icon(name, icon_name, transform, color=INK):
-    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
-
-
-def button(name, path, transform, color, handler, children):
-    return ui(name, transform, [img("UI/Pill", color, sliced=True, raycast=True),
-                                comp("Button", targetGraphic=path + ":Image", onClick=[handler])], children)
-
 
 def wide_button(name, path, y, color, handler, icon_name, text):
     return button(name, path, rt((0, y), (560, 170)), color, handler, [
@@ -279,12 +198,7 @@ def explosion_template():
 # ---------------------------------------------------------------- the scene
 
 def camera():
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=r(CAM_SIZE), backgroundColor=SKY, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("CameraAdjust", width=1080, height=1920, startFOV=r(CAM_SIZE)),
-        comp("AudioListener"),
-    ], pos=(0, 0, -10), tag="MainCamera")
+    return camera_2d(r(CAM_SIZE), SKY)
 
 
 def backdrop():
@@ -402,12 +316,6 @@ def scene():
 
 # ---------------------------------------------------------------- resources
 
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
-
-
 def resources():
     write(RESOURCES, "Materials/Runner.physmat2d", {"friction": 0, "bounciness": 0})
     write(RESOURCES, "Sprites/Square.shape", shape(8, [{"type": "box", "size": [8, 8], "radius": 0}],
@@ -430,13 +338,9 @@ def resources():
 
     write(RESOURCES, "UI/Spike.shape", shape([80, 66], [
         {"type": "polygon", "color": CORAL, "points": [[4, 1], [76, 1], [40, 64]]}]))
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["play", "home", "refresh", "star", "th-large", "volume-up", "volume-off"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas([
+        "play", "home", "refresh", "star", "th-large", "volume-up", "volume-off"]))
 
     write(RESOURCES, "Audio/Click.synth", {"volume": 0.5, "tones": [
         {"wave": "triangle", "freq": 1200, "to": 900, "duration": 0.05, "attack": 0.001, "release": 0.03}]})

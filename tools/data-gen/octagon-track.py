@@ -6,14 +6,14 @@ the resources (materials, shape art, UI sprites, sounds).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "octagon-track")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "octagon-track")
-RESOURCES = os.path.join(ROOT, "data", "resources", "octagon-track")
+from scenekit import data_dir, write, rect, centred, stretch, text, image, ui_object as ui
+
+SCENES = data_dir("scenes", "octagon-track")
+TEMPLATES = data_dir("templates", "octagon-track")
+RESOURCES = data_dir("resources", "octagon-track")
 
 NS = "Torvanel.Farrowen."
 
@@ -40,49 +40,7 @@ INK = "#ffffff"
 MUTED = "#aab3d9"
 
 
-def write(folder, name, doc):
-    os.makedirs(folder, exist_ok=True)
-    path = os.path.join(folder, name)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 # ---- UI helpers ----
-
-def rect(amin, amax, pivot, pos, size):
-    return {"type": "RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
-                                                 "anchoredPosition": pos, "sizeDelta": size}}
-
-
-def centred(pos, size):
-    return rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], pos, size)
-
-
-def stretch():
-    return rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
-
-
-def text(s, size, color=INK, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": s, "fontSize": size, "font": "Fonts/Bold", "color": color,
-                                        "alignment": align, "raycastTarget": False}}
-
-
-def image(color, sprite="UI/Panel", sliced=True, raycast=False):
-    f = {"color": color, "raycastTarget": raycast, "sprite": sprite}
-    if sliced:
-        f["type"] = "Sliced"
-    return {"type": "Image", "fields": f}
-
-
-def ui(name, components, children=None, active=True):
-    o = {"name": name, "layer": 5, "components": components}
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    return o
-
 
 def button(name, path, transform, color, label=None, icon=None, label_color="#10142a", active=True):
     kids = []

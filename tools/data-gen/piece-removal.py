@@ -7,14 +7,18 @@ screens share a lot). Run it from anywhere and commit what it writes:
 
     python3 tools/data-gen/piece-removal.py
 """
-import json
 import math
+import functools
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "piece-removal")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "piece-removal")
-RESOURCES = os.path.join(ROOT, "data", "resources", "piece-removal")
+import scenekit
+from scenekit import data_dir, write_file as write, r, comp, call, rt, stretch, ui_at as ui
+
+obj = functools.partial(scenekit.obj, digits=4)  # world positions rounded to 4 decimals
+
+SCENES = data_dir("scenes", "piece-removal")
+TEMPLATES = data_dir("templates", "piece-removal")
+RESOURCES = data_dir("resources", "piece-removal")
 
 # ---------------------------------------------------------------- look
 
@@ -47,69 +51,7 @@ CAM_SIZE = 6.4
 GRAVITY = -16
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def r(v, n=4):
-    return round(v, n)
-
-
-# ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, rot=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = [r(p) for p in pos]
-    if rot is not None:
-        o["rotation"] = rot
-    if scale is not None:
-        o["scale"] = scale
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, enabled=True, **fields):
-    c = {"type": type_}
-    if not enabled:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method, arg=None):
-    e = {"target": target, "type": type_, "method": method}
-    if arg is not None:
-        e["arg"] = arg
-    return e
-
-
 # ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, active=None, pivot=(0.5, 0.5)):
-    return obj(name, [rt(pos, size, anchor, pivot)] + (comps or []), children, layer=L_UI, active=active)
-
 
 def img(sprite=None, color=WHITE, sliced=False, raycast=True):
     f = {"color": color, "raycastTarget": raycast}

@@ -7,15 +7,15 @@ art, UI sprites, animations, sounds).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
 import math
-import os
 import random
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "planet-guard")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "planet-guard")
-RESOURCES = os.path.join(ROOT, "data", "resources", "planet-guard")
+from scenekit import (camera_2d, data_dir, write, obj, comp, call, rt, stretch, ui, img, txt, label, icon, shape,
+                      icon_atlas)
+
+SCENES = data_dir("scenes", "planet-guard")
+TEMPLATES = data_dir("templates", "planet-guard")
+RESOURCES = data_dir("resources", "planet-guard")
 
 # ---------------------------------------------------------------- look
 
@@ -70,51 +70,7 @@ L_UI = 5
 REF = [1080, 1920]
 
 
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 # ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, rot=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if rot is not None:
-        o["rotation"] = list(rot)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, enabled=None, **fields):
-    c = {"type": type_}
-    if enabled is False:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method, arg=None):
-    c = {"target": target, "type": type_, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
 
 def sprite(path, color=INK, order=0):
     return comp("SpriteRenderer", sprite=path, color=color, sortingOrder=order)
@@ -126,43 +82,6 @@ def polar(r, deg):
 
 
 # ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    return obj(name, [transform] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite_path=None, color=INK, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite_path:
-        f["sprite"] = sprite_path
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
-
-def txt(text, size, color=INK, align="MiddleCenter", spacing=None):
-    f = dict(text=text, fontSize=size, color=color, alignment=align, raycastTarget=False, font="Fonts/Bold")
-    if spacing:
-        f["lineSpacing"] = spacing
-    return comp("Text", **f)
-
-
-def label(name, text, transform, size, color=INK, align="MiddleCenter", extra=None):
-    return ui(name, transform, [txt(text, size, color, align)] + (extra or []))
-
-
-def icon(name, icon_name, transform, color=INK):
-    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
-
 
 def button(name, path, transform, color, on_click, children, shape="UI/Pill", extra=None, active=None,
            disabled="#9aa3c7"):
@@ -217,12 +136,8 @@ def camera():
         {"Name": "Planet hit", "ShakeIntensity": 0.28, "ShakeDecay": 0.014, "ShakeAmount": 0.3, "Delay": 0,
          "useRotation": True, "is2D": True, "ShakeObject": None},
     ]
-    return obj("Main Camera", [
-        comp("Camera", orthographic=True, orthographicSize=CAM_SIZE, backgroundColor=SPACE, nearClipPlane=0.3,
-             farClipPlane=100),
-        comp("AudioListener"),
-        comp("Varnholt.qv_Shaker", ShakeObject="Main Camera", ShakesPresents=presets),
-    ], pos=(0, CAM_Y, -10), tag="MainCamera")
+    return camera_2d(CAM_SIZE, SPACE, adjust=False, pos=(0, CAM_Y, -10),
+                     extra=[comp("Varnholt.qv_Shaker", ShakeObject="Main Camera", ShakesPresents=presets)])
 
 
 def background():
@@ -481,12 +396,6 @@ def explosion():
 
 # ---------------------------------------------------------------- resources
 
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
-
-
 def sprites():
     s = lambda name, doc: write(RESOURCES, "Sprites/%s.shape" % name, doc)
     s("Square", shape(8, [{"type": "box", "size": [8, 8], "radius": 0, "feather": 0}], pixelsPerUnit=8))
@@ -577,9 +486,8 @@ def ui_resources():
     write(RESOURCES, "UI/Flame.shape", shape([128, 64], [
         {"type": "box", "size": [120, 40], "radius": 20, "color": "#ffffff60", "feather": 14},
         {"type": "box", "size": [70, 20], "radius": 10, "color": "#ffffffd0", "feather": 6}]))
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 108}])
-        for name in ["play", "pause", "volume-up", "volume-off", "trophy", "star", "home", "share-alt", "refresh"]}})
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas([
+        "play", "pause", "volume-up", "volume-off", "trophy", "star", "home", "share-alt", "refresh"], size=108))
 
 
 def clip(length, curves, wrap="clampForever"):

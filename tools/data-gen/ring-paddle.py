@@ -6,14 +6,18 @@ and the resources (shape art, UI sprites, animations, sounds).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
+import functools
 import math
-import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "ring-paddle")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "ring-paddle")
-RESOURCES = os.path.join(ROOT, "data", "resources", "ring-paddle")
+import scenekit
+from scenekit import (data_dir, write, obj, comp, call, r, stretch, ui, img, label, icon, shape, button,
+                      write_ui_sprites, icon_atlas)
+
+rt = functools.partial(scenekit.rt, digits=4)  # UI positions rounded to 4 decimals
+
+SCENES = data_dir("scenes", "ring-paddle")
+TEMPLATES = data_dir("templates", "ring-paddle")
+RESOURCES = data_dir("resources", "ring-paddle")
 
 NS = "Dunmerric."
 GM = NS + "qv_GameManager"
@@ -57,95 +61,7 @@ PPU = 100
 L_UI = 5
 
 
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def r(v):
-    return round(v, 4)
-
-
-# ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, enabled=None, **fields):
-    c = {"type": type_}
-    if enabled is False:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method, arg=None):
-    c = {"target": target, "type": type_, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
 # ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=[r(pos[0]), r(pos[1])], sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    return obj(name, [transform] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite=None, color=INK, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
-
-def txt(text, size, color=INK, align="MiddleCenter"):
-    return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
-                font="Fonts/Bold")
-
-
-def label(name, text, transform, size, color=INK, align="MiddleCenter"):
-    return ui(name, transform, [txt(text, size, color, align)])
-
-
-def icon(name, icon_name, transform, color=INK):
-    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
-
-
-def button(name, path, transform, color, handler, children):
-    return ui(name, transform, [img("UI/Pill", color, sliced=True, raycast=True),
-                                comp("Button", targetGraphic=path + ":Image", onClick=[handler])], children)
-
 
 def wide_button(name, path, y, color, handler, icon_name, text):
     return button(name, path, rt((0, y), (640, 170)), color, handler, [
@@ -380,12 +296,6 @@ def animations():
 
 # ---------------------------------------------------------------- resources
 
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
-
-
 def arc_lines(cx, cy, radius, a0, a1, width, color, steps):
     out = []
     for i in range(steps):
@@ -427,13 +337,9 @@ def resources():
         {"type": "ring", "center": [e / 2, e / 2], "radius": 104, "thickness": 10},
         {"type": "circle", "color": INK, "center": [e / 2 + 26, e / 2 + 30], "radius": 20},
     ] + arc_lines(e / 2, e / 2, 86, -50, 50, 16, ACCENT, 12)))
-    write(RESOURCES, "UI/PillShape.shape", shape(128, [{"type": "box", "size": [126, 126], "radius": 60}]))
-    write(RESOURCES, "UI/Pill.sprite", {"texture": "UI/PillShape", "border": [62, 62, 62, 62]})
-    write(RESOURCES, "UI/CardShape.shape", shape(96, [{"type": "box", "size": [94, 94], "radius": 34}]))
-    write(RESOURCES, "UI/Card.sprite", {"texture": "UI/CardShape", "border": [40, 40, 40, 40]})
-    write(RESOURCES, "UI/Icons.atlas", {"padding": 2, "pixelsPerUnit": 100, "sprites": {
-        name: shape(128, [{"type": "icon", "name": name, "size": 112}])
-        for name in ["play", "home", "refresh", "volume-up", "volume-off", "rotate-left", "rotate-right"]}})
+    write_ui_sprites(RESOURCES)
+    write(RESOURCES, "UI/Icons.atlas", icon_atlas([
+        "play", "home", "refresh", "volume-up", "volume-off", "rotate-left", "rotate-right"]))
 
     write(RESOURCES, "Audio/Bounce.synth", {"volume": 0.5, "tones": [
         {"wave": "triangle", "freq": 660, "to": 990, "duration": 0.08, "attack": 0.002, "release": 0.05}]})

@@ -7,13 +7,12 @@ and commit what it writes:
 
     python3 tools/data-gen/segment-gate.py
 """
-import json
-import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "segment-gate")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "segment-gate")
-RESOURCES = os.path.join(ROOT, "data", "resources", "segment-gate")
+from scenekit import data_dir, write, comp, obj, rect, text
+
+SCENES = data_dir("scenes", "segment-gate")
+TEMPLATES = data_dir("templates", "segment-gate")
+RESOURCES = data_dir("resources", "segment-gate")
 
 NS = "Torvanel.Drumbeck."
 
@@ -44,50 +43,7 @@ GRAVITY_SCALE = 1.0   # with the game's (0, -20) and the flap's 5: a 0.63 hop in
 HUD_Y = 540 + BORDER_S * 1080 / VIEW_WIDTH + 62  # just above the top border (width-matched canvas)
 
 
-def write(rel_dir, name, doc):
-    path = os.path.join(rel_dir, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 # ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return comp("RectTransform", anchorMin=list(anchor_min), anchorMax=list(anchor_max or anchor_min),
-                pivot=list(pivot), anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def text(value, size, color=WHITE, align="MiddleCenter"):
-    return comp("Text", text=value, fontSize=size, font="Fonts/Bold", color=color, alignment=align,
-                raycastTarget=False)
-
 
 def canvas(name, order, match, children):
     return obj(name, [

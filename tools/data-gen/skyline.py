@@ -11,10 +11,11 @@ import json
 import math
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "data", "scenes", "skyline")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "skyline")
-RESOURCES = os.path.join(ROOT, "data", "resources", "skyline")
+from scenekit import data_dir, obj, comp, call, rt, stretch, ui, img, label, icon, button, shape
+
+SCENES = data_dir("scenes", "skyline")
+TEMPLATES = data_dir("templates", "skyline")
+RESOURCES = data_dir("resources", "skyline")
 
 NS = "Selvaran."
 L_UI = 5
@@ -81,81 +82,7 @@ def check_city():
 
 # ---- object helpers ----
 
-def obj(name, comps=None, children=None, pos=None, rot=None, scale=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if rot is not None:
-        o["rotation"] = list(rot)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method, dynamic=False):
-    c = {"target": target, "type": type_, "method": method}
-    if dynamic:
-        c["dynamic"] = True
-    return c
-
-
 # ---- UI helpers ----
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    return obj(name, [transform] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite=None, color=INK, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
-
-def txt(text, size, color=INK, align="MiddleCenter"):
-    return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
-                font="Fonts/Bold")
-
-
-def label(name, text, transform, size, color=INK, align="MiddleCenter"):
-    return ui(name, transform, [txt(text, size, color, align)])
-
-
-def icon(name, icon_name, transform, color=INK):
-    return ui(name, transform, [img("UI/Icons/" + icon_name, color)])
-
-
-def button(name, path, transform, color, handler, children, sprite="UI/Pill"):
-    return ui(name, transform, [img(sprite, color, sliced=sprite == "UI/Pill", raycast=True),
-                                comp("Button", targetGraphic=path + ":Image", onClick=[handler])], children)
-
 
 def wide_button(name, path, pos, width, color, handler, icon_name, text, ink=INK):
     return button(name, path, rt(pos, (width, 150)), color, handler, [
@@ -410,12 +337,6 @@ def box_mesh(w, d, h, tile_u=8.0, tile_v=6.0, cell_u=12.0, cell_v=20.0):
                 b, cc, dd = a + row, a + row + 1, a + 1  # (i, j+1), (i+1, j+1), (i+1, j)
                 triangles += [a, b, cc, a, cc, dd] if out else [a, cc, b, a, dd, cc]
     return {"positions": positions, "normals": normals, "uvs": uvs, "triangles": triangles}
-
-
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
 
 
 def window_texture(wall, window, lit):

@@ -16,13 +16,13 @@ across the lane in front of the gate: the one that counts is blocked while the f
 shows, the other ("Missed") only while the gold crystal is whole, and it stops the camera
 in front of the closed gate with a table to try again.
 """
-import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "tap-physics")
-RESOURCES = os.path.join(ROOT, "data", "resources", "tap-physics")
+from scenekit import data_dir, write_file as write, r, comp, call, stretch, ui_at as ui
+
+SCENES = data_dir("scenes", "tap-physics")
+RESOURCES = data_dir("resources", "tap-physics")
 
 LIST_SCENE = "AssembleLevels"
 HUB_SCENE = "MainMenu"
@@ -53,17 +53,6 @@ CARDS = {"PauseCard": (820, 640), "EndCard": (820, 900), "MissedCard": (820, 820
 # ---------------------------------------------------------------- helpers
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
-def r(v, n=4):
-    return round(v, n)
-
-
 def obj(name, comps=None, children=None, pos=None, rot=None, scale=None, tag=None, layer=None, active=None):
     o = {"name": name}
     if tag:
@@ -84,37 +73,7 @@ def obj(name, comps=None, children=None, pos=None, rot=None, scale=None, tag=Non
     return o
 
 
-def comp(type_, enabled=True, **fields):
-    c = {"type": type_}
-    if not enabled:
-        c["enabled"] = False
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method, arg=None):
-    e = {"target": target, "type": type_, "method": method}
-    if arg is not None:
-        e["arg"] = arg
-    return e
-
-
 # ---- UI
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, active=None, pivot=None):
-    return obj(name, [rt(pos, size, anchor, pivot or (0.5, 0.5))] + (comps or []), children, layer=L_UI,
-               active=active)
-
 
 def img(sprite=None, color=WHITE, sliced=False, raycast=True, filled=None, fill=1.0):
     f = {"color": color, "raycastTarget": raycast}

@@ -7,14 +7,14 @@ templates and the resources (the tunnel mesh, materials, shape art, UI sprites, 
 Edit the values here and run it rather than editing the JSON by hand. It also checks that
 every obstacle shape leaves a way through for the ball and blocks most of its ring.
 """
-import json
 import math
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "data", "scenes", "tunnel-turn")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "tunnel-turn")
-RESOURCES = os.path.join(ROOT, "data", "resources", "tunnel-turn")
+from scenekit import data_dir, write, rect, centred, stretch, text, image, ui_object as ui
+
+SCENES = data_dir("scenes", "tunnel-turn")
+TEMPLATES = data_dir("templates", "tunnel-turn")
+RESOURCES = data_dir("resources", "tunnel-turn")
 
 NS = "Torvanel.Grindlow."
 
@@ -54,14 +54,6 @@ MUTED = "#b8c0e8"
 ACCENT = "#2de2e6"
 CARD = [0.08, 0.1, 0.24, 0.92]
 DIM = [0.02, 0.03, 0.09, 0.6]
-
-
-def write(folder, name, doc):
-    path = os.path.join(folder, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 # ---- the obstacle shapes ----
@@ -122,43 +114,6 @@ def check_shapes():
 
 
 # ---- UI helpers ----
-
-def rect(amin, amax, pivot, pos, size):
-    return {"type": "RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
-                                                 "anchoredPosition": pos, "sizeDelta": size}}
-
-
-def centred(pos, size):
-    return rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], pos, size)
-
-
-def stretch():
-    return rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
-
-
-def text(s, size, color=INK, align="MiddleCenter", spacing=None):
-    f = {"text": s, "fontSize": size, "font": "Fonts/Bold", "color": color, "alignment": align,
-         "raycastTarget": False}
-    if spacing:
-        f["lineSpacing"] = spacing
-    return {"type": "Text", "fields": f}
-
-
-def image(color, sprite="UI/Panel", sliced=True, raycast=False):
-    f = {"color": color, "raycastTarget": raycast, "sprite": sprite}
-    if sliced:
-        f["type"] = "Sliced"
-    return {"type": "Image", "fields": f}
-
-
-def ui(name, components, children=None, active=True):
-    o = {"name": name, "layer": 5, "components": components}
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    return o
-
 
 def icon(name, glyph, color, size=96, active=True):
     return ui(name, [centred([0, 0], [size, size]), image(color, "UI/Icons/" + glyph, sliced=False)], active=active)

@@ -7,14 +7,14 @@ art, UI sprites, sounds).
 
 Edit the values here and run it rather than editing the JSON by hand.
 """
-import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "turn-path")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "turn-path")
-RESOURCES = os.path.join(ROOT, "data", "resources", "turn-path")
+from scenekit import data_dir, write, rect, centred, stretch, text, image, ui_object as ui
+
+SCENES = data_dir("scenes", "turn-path")
+TEMPLATES = data_dir("templates", "turn-path")
+RESOURCES = data_dir("resources", "turn-path")
 
 # ---- the ground plan ----
 # Tiles are squares one unit across turned by 45 degrees, so their edges lie along the two
@@ -56,13 +56,6 @@ CARD = [0.07, 0.09, 0.2, 0.78]
 INK = "#ffffff"
 DARK_INK = "#1c2444"
 MUTED = "#c3cbe8"
-
-
-def write(folder, name, doc):
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 def r4(v):
@@ -226,46 +219,12 @@ def controller(prefix):
 
 # ---- UI helpers ----
 
-def rect(amin, amax, pivot, pos, size):
-    return {"type": "RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
-                                                 "anchoredPosition": pos, "sizeDelta": size}}
-
-
-def centred(pos, size):
-    return rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], pos, size)
-
-
 def bottom(pos, size):
     return rect([0.5, 0], [0.5, 0], [0.5, 0.5], pos, size)
 
 
 def top(pos, size):
     return rect([0.5, 1], [0.5, 1], [0.5, 0.5], pos, size)
-
-
-def stretch():
-    return rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
-
-
-def text(s, size, color=INK, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": s, "fontSize": size, "font": "Fonts/Bold", "color": color,
-                                        "alignment": align, "raycastTarget": False}}
-
-
-def image(color, sprite="UI/Panel", sliced=True, raycast=False):
-    f = {"color": color, "raycastTarget": raycast, "sprite": sprite}
-    if sliced:
-        f["type"] = "Sliced"
-    return {"type": "Image", "fields": f}
-
-
-def ui(name, components, children=None, active=True):
-    o = {"name": name, "layer": 5, "components": components}
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    return o
 
 
 def button(name, path, transform, color, handler, label=None, icon=None, ink=DARK_INK, sprite="UI/Panel",

@@ -7,13 +7,12 @@ what it writes:
 
     python3 tools/data-gen/wall-jump.py
 """
-import json
-import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "data", "scenes", "wall-jump")
-TEMPLATES = os.path.join(ROOT, "data", "templates", "wall-jump")
-RESOURCES = os.path.join(ROOT, "data", "resources", "wall-jump")
+from scenekit import data_dir, write, obj, comp, call, rt, stretch, img, txt, shape, ui_at as ui
+
+SCENES = data_dir("scenes", "wall-jump")
+TEMPLATES = data_dir("templates", "wall-jump")
+RESOURCES = data_dir("resources", "wall-jump")
 
 NS = "Torvanel.Pelligrin."
 
@@ -41,46 +40,7 @@ FORCE_Y = 7           # climbing speed
 L_UI = 5
 
 
-def write(rel_dir, name, doc):
-    path = os.path.join(rel_dir, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 # ---------------------------------------------------------------- object helpers
-
-def obj(name, comps=None, children=None, pos=None, scale=None, rot=None, tag=None, layer=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is False:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if rot is not None:
-        o["rotation"] = list(rot)
-    if scale is not None:
-        o["scale"] = list(scale)
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def call(target, type_, method):
-    return {"target": target, "type": type_, "method": method}
-
 
 def sprite(name, sprite_path, color=WHITE, order=0, pos=None, scale=None):
     return obj(name, [comp("SpriteRenderer", sprite=sprite_path, color=color, sortingOrder=order)], pos=pos,
@@ -88,34 +48,6 @@ def sprite(name, sprite_path, color=WHITE, order=0, pos=None, scale=None):
 
 
 # ---------------------------------------------------------------- UI helpers
-
-def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return comp("RectTransform", anchorMin=list(amin or anchor), anchorMax=list(amax or anchor), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return rt(size=(0, 0), amin=(0, 0), amax=(1, 1))
-
-
-def ui(name, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), comps=None, children=None, pivot=(0.5, 0.5),
-       active=None):
-    return obj(name, [rt(pos, size, anchor, pivot)] + (comps or []), children, layer=L_UI, active=active)
-
-
-def img(sprite_path=None, color=WHITE, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if sprite_path:
-        f["sprite"] = sprite_path
-    if sliced:
-        f["type"] = "Sliced"
-    return comp("Image", **f)
-
-
-def txt(text, size=48, color=WHITE, align="MiddleCenter"):
-    return comp("Text", text=text, fontSize=size, color=color, alignment=align, raycastTarget=False,
-                font="Fonts/Bold")
-
 
 def label(name, text, pos, size, fsize, color=WHITE, anchor=(0.5, 0.5), align="MiddleCenter"):
     return ui(name, pos, size, anchor, [txt(text, fsize, color, align)])
@@ -329,12 +261,6 @@ def popup_continue():
 
 
 # ---------------------------------------------------------------- resources
-
-def shape(size, shapes, **extra):
-    d = {"size": size, "shapes": shapes}
-    d.update(extra)
-    return d
-
 
 def resources():
     ball_px = 128
