@@ -83,17 +83,13 @@ void RemovePainter(int id) {
     p.erase(std::remove_if(p.begin(), p.end(), [id](const Painter& x) { return x.id == id; }), p.end());
 }
 
-// Fills a list through `paint`. A text laid out early in the list may have been given
-// texture coordinates in a glyph atlas that a later text then grew: paint again then
-// (the glyphs are all in by the second pass, so a third is rare).
+// Fills a list through `paint`, again if a text in it grew a glyph atlas.
 template <class Paint>
 static void Collect(List& l, const Paint& paint) {
-    for (int pass = 0; pass < 3; ++pass) {
-        const uint64_t growths = Font::AtlasGrowths();
+    Font::CollectWithStableGlyphs([&] {
         l.Clear();
         paint();
-        if (Font::AtlasGrowths() == growths) break;
-    }
+    });
 }
 
 void PaintCamera(const Camera& camera) {

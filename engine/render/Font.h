@@ -57,9 +57,19 @@ public:
     // cached layouts are rebuilt when it changes.
     uint64_t AtlasGeneration(int pixelSize);
     // Growths of any font's atlas so far. Geometry laid out before a growth and not yet
-    // drawn holds stale texture coordinates: a drawing pass that sees this change while
-    // it collects its geometry collects it again (the second pass lays out anew).
+    // drawn holds stale texture coordinates.
     static uint64_t AtlasGrowths();
+    // Runs a drawing pass's collection of geometry, and runs it again while it grew a glyph
+    // atlas (the next run lays its texts out anew; by the second all glyphs are in, so a
+    // third is rare). Costs one counter read when no glyph is added.
+    template <class Collect>
+    static void CollectWithStableGlyphs(const Collect& collect) {
+        for (int pass = 0; pass < 3; ++pass) {
+            const uint64_t growths = AtlasGrowths();
+            collect();
+            if (AtlasGrowths() == growths) break;
+        }
+    }
     void Prebake(const std::u32string& chars, int pixelSize);
 
     // A glyph as a coverage image (alpha only matters), for icon sprites.

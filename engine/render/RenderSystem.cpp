@@ -117,10 +117,9 @@ void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, 
     q.cameraPos = v.cameraPos;
     q.cameraForward = cam.transform().Forward();
     q.orthographic = cam.orthographic;
-    // A text mesh laid out before a later one grew their shared glyph atlas holds stale
-    // texture coordinates: collect again then (rare: only a frame that adds glyphs).
-    for (int pass = 0; pass < 3; ++pass) {
-        const uint64_t growths = Font::AtlasGrowths();
+    // A text mesh laid out before a later one grew their shared glyph atlas would hold stale
+    // texture coordinates: the collection runs again then.
+    Font::CollectWithStableGlyphs([&] {
         q.items.clear();
         q.vertices.clear();
         for (const auto& ref : renderers) {
@@ -129,8 +128,7 @@ void DrawCamera(const Camera& cam, const std::vector<Ref<Renderer>>& renderers, 
             if (!cam.Sees(r->WorldBounds())) continue;
             Guarded(r, "draw", [&] { r->CollectDraws(q, cam); });
         }
-        if (Font::AtlasGrowths() == growths) break;
-    }
+    });
     std::vector<const DrawItem*> opaque, transparent;
     for (const auto& it : q.items) (it.queue < 2500 ? opaque : transparent).push_back(&it);
     std::stable_sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) {
