@@ -43,15 +43,15 @@ void main() {
 }
 )";
 
-// The batch fragment shader; the cut-out variant is built with ALPHA_TEST defined. Blended
-// draws use the variant without the test: a shader that may discard costs more per pixel
-// in software rasterisers, and blended draws need no test.
+// The batch fragment shader, built in variants: ALPHA_TEST for cut-out draws (blended draws
+// need no test) and FOG where fog is on. A software rasteriser runs every branch of a shader
+// for every pixel, whether it is taken or not, so each variant holds only what it uses.
 const char* kBatchFSBody = R"(
 precision mediump float;
 uniform sampler2D u_tex;
 uniform float u_cutoff;
 uniform vec4 u_fogColor;
-uniform vec3 u_fog;  // start, end, on
+uniform vec3 u_fog;  // start, end
 in vec2 v_uv;
 in vec4 v_color;
 in float v_dist;
@@ -61,15 +61,13 @@ void main() {
 #ifdef ALPHA_TEST
     if (c.a < u_cutoff) discard;
 #endif
-    if (u_fog.z > 0.5) {
-        float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
-        c.rgb = mix(u_fogColor.rgb, c.rgb, f);
-    }
+#ifdef FOG
+    float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
+    c.rgb = mix(u_fogColor.rgb, c.rgb, f);
+#endif
     o_color = c;
 }
 )";
-const std::string kBatchFS = std::string("#version 300 es\n#define ALPHA_TEST\n") + kBatchFSBody;
-const std::string kBatchFSBlend = std::string("#version 300 es\n") + kBatchFSBody;
 
 const char* kMeshVS = R"(#version 300 es
 layout(location = 0) in vec3 a_pos;
@@ -92,35 +90,40 @@ void main() {
 }
 )";
 
-const char* kMeshFS = R"(#version 300 es
+// The mesh fragment shader, in variants as the batch one: ALPHA_TEST (discard below the
+// cut-off), LIT, EMISSION (a non-black emission colour) and FOG.
+const char* kMeshFSBody = R"(
 precision mediump float;
 uniform sampler2D u_tex;
 uniform vec4 u_color;
 uniform vec3 u_emission;
-uniform float u_lit;
 uniform vec3 u_lightDir;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform float u_cutoff;
 uniform vec4 u_fogColor;
-uniform vec3 u_fog;
+uniform vec3 u_fog;  // start, end
 in vec2 v_uv;
 in vec3 v_normal;
 in float v_dist;
 out vec4 o_color;
 void main() {
     vec4 c = texture(u_tex, v_uv) * u_color;
+#ifdef ALPHA_TEST
     if (c.a < u_cutoff) discard;
-    if (u_lit > 0.5) {
-        vec3 n = normalize(v_normal);
-        float d = max(dot(n, -u_lightDir), 0.0);
-        c.rgb = c.rgb * (u_ambient + u_lightColor * d);
-    }
+#endif
+#ifdef LIT
+    vec3 n = normalize(v_normal);
+    float d = max(dot(n, -u_lightDir), 0.0);
+    c.rgb = c.rgb * (u_ambient + u_lightColor * d);
+#endif
+#ifdef EMISSION
     c.rgb += u_emission;
-    if (u_fog.z > 0.5) {
-        float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
-        c.rgb = mix(u_fogColor.rgb, c.rgb, f);
-    }
+#endif
+#ifdef FOG
+    float f = clamp((u_fog.y - v_dist) / max(u_fog.y - u_fog.x, 0.0001), 0.0, 1.0);
+    c.rgb = mix(u_fogColor.rgb, c.rgb, f);
+#endif
     o_color = c;
 }
 )";
@@ -144,9 +147,13 @@ struct BatchProgram {
 };
 struct MeshProgram {
     GLuint id = 0;
-    GLint model, viewProj, normalMat, texST, camPos, tex, color, emission, lit, lightDir, lightColor, ambient, cutoff,
+    GLint model, viewProj, normalMat, texST, camPos, tex, color, emission, lightDir, lightColor, ambient, cutoff,
         fogColor, fog;
 };
+
+// Shader variant bits.
+enum : int { kAlphaTest = 1, kFog = 2, kLit = 4, kEmission = 8 };
+constexpr int kBatchVariants = 4, kMeshVariants = 16;
 
 struct PackedVertex {
     float x, y, z, u, v;
@@ -160,8 +167,9 @@ struct Device {
     bool ownsWindow = false;
     bool failed = false;
     int maxSamples = 0;
-    BatchProgram batch, batchBlend;
-    MeshProgram mesh;
+    // Linked on first use; id 0 until then.
+    BatchProgram batch[kBatchVariants];
+    MeshProgram mesh[kMeshVariants];
     GLuint blitProgram = 0, blitTexLoc = 0, blitVao = 0, blitVbo = 0;
     GLuint batchVao = 0, batchVbo = 0;
     // frame target
@@ -175,7 +183,7 @@ struct Device {
     bool haveBatchState = false;
     std::vector<PackedVertex> pending;
     Stats stats;
-    int currentProgram = 0;  // 1 batch (alpha-tested), 2 mesh, 3 batch (blended)
+    int currentProgram = 0;  // 0 none, 1 + variant for a batch program, 100 + variant for a mesh one
     GLsync fence = nullptr;  // the previous frame's end
 };
 
@@ -216,23 +224,32 @@ GLuint Link(const char* vs, const char* fs) {
     return p;
 }
 
-void InitResources() {
-    Device& d = D();
-    ++g_generation;
-    glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
-    auto batchProgram = [](BatchProgram& b, const char* fs) {
-        b.id = Link(kBatchVS, fs);
-        b.viewProj = glGetUniformLocation(b.id, "u_viewProj");
-        b.camPos = glGetUniformLocation(b.id, "u_camPos");
-        b.tex = glGetUniformLocation(b.id, "u_tex");
-        b.cutoff = glGetUniformLocation(b.id, "u_cutoff");
-        b.fogColor = glGetUniformLocation(b.id, "u_fogColor");
-        b.fog = glGetUniformLocation(b.id, "u_fog");
-    };
-    batchProgram(d.batch, kBatchFS.c_str());
-    batchProgram(d.batchBlend, kBatchFSBlend.c_str());
-    d.mesh.id = Link(kMeshVS, kMeshFS);
-    auto& m = d.mesh;
+std::string VariantSource(const char* body, int variant) {
+    std::string src = "#version 300 es\n";
+    if (variant & kAlphaTest) src += "#define ALPHA_TEST\n";
+    if (variant & kFog) src += "#define FOG\n";
+    if (variant & kLit) src += "#define LIT\n";
+    if (variant & kEmission) src += "#define EMISSION\n";
+    return src + body;
+}
+
+BatchProgram& BatchVariant(int variant) {
+    BatchProgram& b = D().batch[variant];
+    if (b.id) return b;
+    b.id = Link(kBatchVS, VariantSource(kBatchFSBody, variant).c_str());
+    b.viewProj = glGetUniformLocation(b.id, "u_viewProj");
+    b.camPos = glGetUniformLocation(b.id, "u_camPos");
+    b.tex = glGetUniformLocation(b.id, "u_tex");
+    b.cutoff = glGetUniformLocation(b.id, "u_cutoff");
+    b.fogColor = glGetUniformLocation(b.id, "u_fogColor");
+    b.fog = glGetUniformLocation(b.id, "u_fog");
+    return b;
+}
+
+MeshProgram& MeshVariant(int variant) {
+    MeshProgram& m = D().mesh[variant];
+    if (m.id) return m;
+    m.id = Link(kMeshVS, VariantSource(kMeshFSBody, variant).c_str());
     m.model = glGetUniformLocation(m.id, "u_model");
     m.viewProj = glGetUniformLocation(m.id, "u_viewProj");
     m.normalMat = glGetUniformLocation(m.id, "u_normalMat");
@@ -241,13 +258,21 @@ void InitResources() {
     m.tex = glGetUniformLocation(m.id, "u_tex");
     m.color = glGetUniformLocation(m.id, "u_color");
     m.emission = glGetUniformLocation(m.id, "u_emission");
-    m.lit = glGetUniformLocation(m.id, "u_lit");
     m.lightDir = glGetUniformLocation(m.id, "u_lightDir");
     m.lightColor = glGetUniformLocation(m.id, "u_lightColor");
     m.ambient = glGetUniformLocation(m.id, "u_ambient");
     m.cutoff = glGetUniformLocation(m.id, "u_cutoff");
     m.fogColor = glGetUniformLocation(m.id, "u_fogColor");
     m.fog = glGetUniformLocation(m.id, "u_fog");
+    return m;
+}
+
+void InitResources() {
+    Device& d = D();
+    ++g_generation;
+    glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
+    for (auto& b : d.batch) b = {};
+    for (auto& m : d.mesh) m = {};
     d.blitProgram = Link(kBlitVS, kBlitFS);
     d.blitTexLoc = GLuint(glGetUniformLocation(d.blitProgram, "u_tex"));
 
@@ -351,10 +376,10 @@ void BindTexture(const Texture* t) {
     }
 }
 
-BatchProgram& UseBatchProgram(bool alphaTest) {
+BatchProgram& UseBatchProgram(int variant) {
     Device& d = D();
-    int which = alphaTest ? 1 : 3;
-    BatchProgram& p = alphaTest ? d.batch : d.batchBlend;
+    int which = 1 + variant;
+    BatchProgram& p = BatchVariant(variant);
     if (d.currentProgram == which) return p;
     d.currentProgram = which;
     glUseProgram(p.id);
@@ -364,24 +389,32 @@ BatchProgram& UseBatchProgram(bool alphaTest) {
     return p;
 }
 
-void UseMeshProgram() {
+MeshProgram& UseMeshProgram(int variant) {
     Device& d = D();
-    if (d.currentProgram == 2) return;
-    d.currentProgram = 2;
-    glUseProgram(d.mesh.id);
-    glUniformMatrix4fv(d.mesh.viewProj, 1, GL_FALSE, &d.view.viewProj[0][0]);
-    glUniform3fv(d.mesh.camPos, 1, &d.view.cameraPos[0]);
-    glUniform1i(d.mesh.tex, 0);
-    Vec3 ld = SafeNormalize(d.view.light.direction);
-    glUniform3fv(d.mesh.lightDir, 1, &ld[0]);
-    glUniform3f(d.mesh.lightColor, d.view.light.color.r, d.view.light.color.g, d.view.light.color.b);
-    glUniform3f(d.mesh.ambient, d.view.light.ambient.r, d.view.light.ambient.g, d.view.light.ambient.b);
+    int which = 100 + variant;
+    MeshProgram& m = MeshVariant(variant);
+    if (d.currentProgram == which) return m;
+    d.currentProgram = which;
+    glUseProgram(m.id);
+    glUniformMatrix4fv(m.viewProj, 1, GL_FALSE, &d.view.viewProj[0][0]);
+    glUniform3fv(m.camPos, 1, &d.view.cameraPos[0]);
+    glUniform1i(m.tex, 0);
+    if (variant & kLit) {
+        Vec3 ld = SafeNormalize(d.view.light.direction);
+        glUniform3fv(m.lightDir, 1, &ld[0]);
+        glUniform3f(m.lightColor, d.view.light.color.r, d.view.light.color.g, d.view.light.color.b);
+        glUniform3f(m.ambient, d.view.light.ambient.r, d.view.light.ambient.g, d.view.light.ambient.b);
+    }
+    return m;
 }
 
-void SetFogUniforms(GLint colorLoc, GLint fogLoc, bool on) {
+// The fog bit of a draw's variant: its own switch and the view's fog.
+int FogVariant(bool on) { return on && D().view.fog.enabled ? kFog : 0; }
+
+void SetFogUniforms(GLint colorLoc, GLint fogLoc) {
     const Fog& f = D().view.fog;
     glUniform4f(colorLoc, f.color.r, f.color.g, f.color.b, f.color.a);
-    glUniform3f(fogLoc, f.start, f.end, on && f.enabled ? 1.0f : 0.0f);
+    glUniform3f(fogLoc, f.start, f.end, 1.0f);
 }
 
 }  // namespace
@@ -658,19 +691,24 @@ void DrawMesh(const MeshDraw& md) {
     Device& d = D();
     if (!md.mesh || md.mesh->Triangles().empty()) return;
     Flush();
-    UseMeshProgram();
+    // A cut-off of 0 discards nothing (alpha is never negative) and a black emission adds
+    // nothing: those variants leave the step out.
+    const bool emits = md.emission.r != 0 || md.emission.g != 0 || md.emission.b != 0;
+    const int variant = (md.blend == BlendMode::Cutout ? kAlphaTest : 0) | FogVariant(md.fog) | (md.lit ? kLit : 0) |
+                        (emits ? kEmission : 0);
+    auto& m = UseMeshProgram(variant);
     UploadMesh(*md.mesh);
-    auto& m = d.mesh;
     glUniformMatrix4fv(m.model, 1, GL_FALSE, &md.model[0][0]);
-    Mat3 nm = glm::transpose(glm::inverse(Mat3(md.model)));
-    if (!std::isfinite(nm[0][0]) || !std::isfinite(nm[1][1]) || !std::isfinite(nm[2][2])) nm = Mat3(md.model);
-    glUniformMatrix3fv(m.normalMat, 1, GL_FALSE, &nm[0][0]);
+    if (md.lit) {
+        Mat3 nm = glm::transpose(glm::inverse(Mat3(md.model)));
+        if (!std::isfinite(nm[0][0]) || !std::isfinite(nm[1][1]) || !std::isfinite(nm[2][2])) nm = Mat3(md.model);
+        glUniformMatrix3fv(m.normalMat, 1, GL_FALSE, &nm[0][0]);
+    }
     glUniform4fv(m.texST, 1, &md.textureST[0]);
     glUniform4f(m.color, md.color.r, md.color.g, md.color.b, md.color.a);
-    glUniform3f(m.emission, md.emission.r, md.emission.g, md.emission.b);
-    glUniform1f(m.lit, md.lit ? 1.0f : 0.0f);
-    glUniform1f(m.cutoff, md.blend == BlendMode::Cutout ? 0.5f : 0.0f);
-    SetFogUniforms(m.fogColor, m.fog, md.fog);
+    if (emits) glUniform3f(m.emission, md.emission.r, md.emission.g, md.emission.b);
+    if (variant & kAlphaTest) glUniform1f(m.cutoff, 0.5f);
+    if (variant & kFog) SetFogUniforms(m.fogColor, m.fog);
     BindTexture(md.texture);
     bool opaque = md.blend == BlendMode::Opaque || md.blend == BlendMode::Cutout;
     ApplyBlend(md.blend, opaque);
@@ -718,9 +756,10 @@ void Flush() {
         return;
     }
     const BatchState& s = d.batchState;
-    BatchProgram& p = UseBatchProgram(s.blend == BlendMode::Cutout);
-    glUniform1f(p.cutoff, 0.5f);
-    SetFogUniforms(p.fogColor, p.fog, s.fog);
+    const int variant = (s.blend == BlendMode::Cutout ? kAlphaTest : 0) | FogVariant(s.fog);
+    BatchProgram& p = UseBatchProgram(variant);
+    if (variant & kAlphaTest) glUniform1f(p.cutoff, 0.5f);
+    if (variant & kFog) SetFogUniforms(p.fogColor, p.fog);
     BindTexture(s.texture);
     bool opaque = s.blend == BlendMode::Opaque || s.blend == BlendMode::Cutout;
     ApplyBlend(s.blend, opaque);
