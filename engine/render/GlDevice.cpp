@@ -167,6 +167,7 @@ struct Device {
     bool ownsWindow = false;
     bool failed = false;
     int maxSamples = 0;
+    bool software = false;  // a CPU rasteriser draws the frames
     // Linked on first use; id 0 until then.
     BatchProgram batch[kBatchVariants];
     MeshProgram mesh[kMeshVariants];
@@ -271,6 +272,10 @@ void InitResources() {
     Device& d = D();
     ++g_generation;
     glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string r = renderer ? renderer : "";
+    d.software = r.find("llvmpipe") != std::string::npos || r.find("softpipe") != std::string::npos ||
+                 r.find("SwiftShader") != std::string::npos || r.find("swrast") != std::string::npos;
     for (auto& b : d.batch) b = {};
     for (auto& m : d.mesh) m = {};
     d.blitProgram = Link(kBlitVS, kBlitFS);
@@ -494,6 +499,7 @@ void DestroyContext() {
 }
 
 int MaxSamples() { return D().maxSamples; }
+bool SoftwareRenderer() { return g_contextAlive && D().software; }
 
 // ---- frame target ----
 
@@ -634,17 +640,22 @@ void SetView(const View& v) {
     glScissor(vx, vy, vw, vh);
 }
 
+// Depth is cleared with the stencil beside it (which nothing uses): a depth-only clear of a
+// packed depth-stencil buffer has to keep the stencil bits, a slower masked write in
+// software rasterisers.
+constexpr GLbitfield kDepthStencilBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 void ClearColor(const Color& c, bool depth) {
     Flush();
     glDepthMask(GL_TRUE);
     glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT | (depth ? kDepthStencilBits : 0));
 }
 
 void ClearDepth() {
     Flush();
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(kDepthStencilBits);
 }
 
 static void UploadMesh(const Mesh& m) {

@@ -33,6 +33,9 @@ void AdoptWindowContext(SDL_Window* window, void* context);
 SDL_Window* ContextWindow();
 void DestroyContext();
 int MaxSamples();
+// True when the context draws on the CPU (a software rasteriser), where every sample of a
+// multisampled frame costs fill time.
+bool SoftwareRenderer();
 
 // ---- frame target ----
 // Binds the offscreen target for a frame of w x h pixels with `samples` (0, 2, 4, 8;

@@ -123,6 +123,10 @@ void AddTextMeshLayout(std::vector<Automation::LayoutItem>& out) {
 }
 }  // namespace
 
+// A game set the anti-aliasing itself (cleared with the engine-wide settings). Until then
+// a software rasteriser draws single-sampled, see Quality::EffectiveAntiAliasing.
+static bool g_antiAliasingChosen = false;
+
 namespace Render {
 
 bool Install(const Options& o, std::string* error) {
@@ -130,6 +134,7 @@ bool Install(const Options& o, std::string* error) {
     if (s.installed) return true;
     s.installed = true;
     s.headless = o.headless;
+    AddEngineWideResetHook([] { g_antiAliasingChosen = false; });
     RegisterTypes();
     RegisterLoaders();
     AddAnimProperties();
@@ -196,9 +201,14 @@ namespace Quality {
 void SetAntiAliasing(int samples) {
     int s = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
     Settings().antiAliasing = s;
+    g_antiAliasingChosen = true;
 }
 int AntiAliasing() { return Settings().antiAliasing; }
 int EffectiveAntiAliasing() {
+    // On a software rasteriser 4 samples cost most of a 3D frame at 1080x1920 (the
+    // clears and the resolve alone take more than the whole single-sampled frame), so
+    // there the default draws single-sampled; a game that chose a count keeps it.
+    if (gl::SoftwareRenderer() && !g_antiAliasingChosen) return 0;
     int s = Settings().antiAliasing;
     if (gl::HasContext()) s = std::min(s, gl::MaxSamples());
     return s <= 1 ? 0 : s;

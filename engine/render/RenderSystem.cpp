@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Render.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -182,7 +183,7 @@ bool DrawFrame() {
     if (!gl::EnsureContext()) return false;
     const int W = Screen::Width(), H = Screen::Height();
     auto renderers = Renderer::AllShown();
-    gl::BeginFrame(W, H, NeedsMultisampling(renderers) ? Settings().antiAliasing : 0, Window::RenderScale());
+    gl::BeginFrame(W, H, NeedsMultisampling(renderers) ? Quality::EffectiveAntiAliasing() : 0, Window::RenderScale());
     auto cams = Camera::AllCameras();
     // Black under everything, unless the first camera clears the whole screen itself.
     bool covered = !cams.empty() && cams[0]->clearFlags == CameraClearFlags::SolidColor &&
