@@ -44,9 +44,18 @@ void Submit(const List& l, bool depthTest, bool fog) {
 }
 }  // namespace
 
+// True when every vertex is fully transparent as drawn (8-bit alpha 0): alpha and additive
+// blending then keep every pixel as it was, so such a layer (a faded-out curtain, an
+// invisible full-screen blocker) is left out rather than filled for nothing.
+static bool DrawsNothing(const Vertex2D* v, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (ToColor32(v[i].color).a != 0) return false;
+    return true;
+}
+
 void List::Triangles(const std::shared_ptr<Texture>& texture, const Vertex2D* v, size_t count, double sortKey, Blend blend) {
     count -= count % 3;
-    if (count == 0) return;
+    if (count == 0 || DrawsNothing(v, count)) return;
     Item it{texture, blend, sortKey, items_.size(), uint32_t(vertices_.size()), uint32_t(count)};
     vertices_.insert(vertices_.end(), v, v + count);
     items_.push_back(std::move(it));

@@ -1,5 +1,6 @@
 // The 2D drawing service and text layout that the canvas UI builds on, and the
 // window's mapping of pointer positions to the logical screen.
+#include "engine/render/GlDevice.h"
 #include "engine/render/Window.h"
 #include "tests/engine/RenderSupport.h"
 
@@ -107,6 +108,34 @@ TEST_F(Drawing2D, OverlayPaintersDrawOnTopInScreenPixelsBySortKey) {
     for (int x = 0; x < band.width; ++x) lit += band.Get(x, 200).r > 200;
     EXPECT_GT(lit, 20);  // the strokes of two H's cross the middle row
     ScreenCapture::WritePng(band, OutputPath("overlay-text.png"));
+}
+
+// A layer whose every vertex is fully transparent changes no pixel, so it is not drawn at
+// all; a faint one still is.
+TEST_F(Drawing2D, FullyTransparentLayersAreLeftOutAndFaintOnesDrawn) {
+    auto cam = MakeOrthoCamera(5);
+    cam->backgroundColor = Color::Black();
+    float alpha = 0;
+    Draw2D::Blend blend = Draw2D::Blend::Alpha;
+    painters.push_back(Draw2D::AddOverlayPainter(0, [&](Draw2D::List& l) {
+        l.Rect(Texture::White(), {100, 100, 200, 200}, {0, 0, 1, 1}, Color::Red(), 0);
+        l.Rect(Texture::White(), {0, 0, 1080, 1920}, {0, 0, 1, 1}, Color(1, 1, 1, alpha), 1, blend);
+    }));
+    Frames(1);
+    for (Draw2D::Blend b : {Draw2D::Blend::Alpha, Draw2D::Blend::Additive}) {
+        for (float a : {0.0f, 0.001f}) {  // 0.001 rounds to 0 of 255 as drawn
+            blend = b;
+            alpha = a;
+            ASSERT_TRUE(Render::DrawNow());
+            EXPECT_EQ(gl::FrameStats().triangles, 2) << a;  // the red square alone
+            EXPECT_EQ(Pixel(150, 150), (Color32{255, 0, 0, 255}));
+            EXPECT_EQ(Pixel(500, 500), (Color32{0, 0, 0, 255}));
+        }
+    }
+    alpha = 0.5f;
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(gl::FrameStats().triangles, 4);
+    EXPECT_NEAR(Pixel(500, 500).r, 128, 2);  // half of white added to black
 }
 
 TEST_F(Drawing2D, TextLaidOutBeforeItsAtlasGrowsInTheSameFrameStaysRight) {

@@ -184,6 +184,31 @@ TEST_F(Rendering, OnlyFramesWithGeometryAreMultisampled) {
     EXPECT_EQ(Settings().antiAliasing, 4);  // the setting itself is left as it was
 }
 
+// On a CPU rasteriser the default sample count draws geometry single-sampled; a count a
+// game sets is kept, and the engine-wide reset of a new owner brings the default back.
+TEST_F(Rendering, SoftwareRasterisersDrawTheDefaultSingleSampledUntilAGameChoosesACount) {
+    MakeOrthoCamera(5);
+    Ref<Object> line = Object::Create("Line");
+    line->AddComponent<LineRenderer>()->SetPositions({{-2, -2, 0}, {2, 2, 0}});
+    ResetEngineWideSettings();
+    ASSERT_TRUE(Render::DrawNow());
+    if (!gl::SoftwareRenderer()) GTEST_SKIP() << "drawing on a GPU: the default of 4 samples holds";
+    EXPECT_EQ(gl::FrameSamples(), 0);
+    EXPECT_EQ(Quality::EffectiveAntiAliasing(), 0);
+    EXPECT_EQ(Settings().antiAliasing, 4);  // the report shows the setting as it is
+    for (int aa : {4, 0, 4}) {
+        Quality::SetAntiAliasing(aa);
+        ASSERT_TRUE(Render::DrawNow());
+        EXPECT_EQ(gl::FrameSamples(), std::min(aa, gl::MaxSamples())) << aa;
+    }
+    ResetEngineWideSettings();
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(gl::FrameSamples(), 0);
+    Image px;
+    ASSERT_TRUE(ScreenCapture::ReadPixels({540, 960, 1, 1}, px));
+    EXPECT_EQ(px.Get(0, 0).r, 255);  // the line is drawn all the same
+}
+
 TEST_F(Rendering, AntiAliasingKeepsTheValueAskedForAndRebuildsTheBuffer) {
     MakeOrthoCamera(5);
     MakeSprite("Dot", "Sprites/Dot", {0, 0, 0});
