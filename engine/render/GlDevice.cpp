@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -193,6 +194,16 @@ Device& D() {
     return *d;
 }
 
+// Whether every pixel last sent to a texture (by its id in this context) has alpha 255.
+std::unordered_map<unsigned, bool>& OpaqueTextures() {
+    static auto* m = new std::unordered_map<unsigned, bool>();  // never freed, as the device
+    return *m;
+}
+bool UploadedOpaque(const Texture* t) {
+    auto it = OpaqueTextures().find(t->glId);
+    return t->glGeneration == g_generation && it != OpaqueTextures().end() && it->second;
+}
+
 GLuint Compile(GLenum type, const char* src) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
@@ -271,6 +282,7 @@ MeshProgram& MeshVariant(int variant) {
 void InitResources() {
     Device& d = D();
     ++g_generation;
+    OpaqueTextures().clear();
     glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string r = renderer ? renderer : "";
@@ -333,6 +345,16 @@ void ApplyBlend(BlendMode b, bool depthWrite) {
     glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
 }
 
+// True when every pixel of the rectangle (x1, y1 exclusive) has alpha 255.
+bool AllOpaque(const Image& img, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* p = img.At(x0, y);
+        for (int x = x0; x < x1; ++x, p += 4)
+            if (p[3] != 255) return false;
+    }
+    return true;
+}
+
 void BindTexture(const Texture* t) {
     if (!t) t = Texture::White().get();
     glActiveTexture(GL_TEXTURE0);
@@ -354,16 +376,19 @@ void BindTexture(const Texture* t) {
             const uint8_t white[4] = {255, 255, 255, 255};
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
             t->uploadedWidth = t->uploadedHeight = 1;
+            OpaqueTextures()[t->glId] = true;
         } else if (!fresh && !part.Empty() && t->uploadedWidth == img.width && t->uploadedHeight == img.height) {
             // Only a rectangle changed (a glyph added to an atlas): send that part.
             glPixelStorei(GL_UNPACK_ROW_LENGTH, img.width);
             glTexSubImage2D(GL_TEXTURE_2D, 0, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0, GL_RGBA,
                             GL_UNSIGNED_BYTE, img.At(part.x0, part.y0));
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            OpaqueTextures()[t->glId] = OpaqueTextures()[t->glId] && AllOpaque(img, part.x0, part.y0, part.x1, part.y1);
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
             t->uploadedWidth = img.width;
             t->uploadedHeight = img.height;
+            OpaqueTextures()[t->glId] = AllOpaque(img, 0, 0, img.width, img.height);
         }
         t->Uploaded();
         t->ReleasePixels();  // a picture drawn on need is drawn again if it is needed again
@@ -704,9 +729,13 @@ void DrawMesh(const MeshDraw& md) {
     Flush();
     // A cut-off of 0 discards nothing (alpha is never negative) and a black emission adds
     // nothing: those variants leave the step out.
+    // A cut-out over an opaque texture discards nothing while its colour's alpha reaches
+    // the cut-off (the sampled alpha is then exactly 1).
+    BindTexture(md.texture);
     const bool emits = md.emission.r != 0 || md.emission.g != 0 || md.emission.b != 0;
-    const int variant = (md.blend == BlendMode::Cutout ? kAlphaTest : 0) | FogVariant(md.fog) | (md.lit ? kLit : 0) |
-                        (emits ? kEmission : 0);
+    const bool cuts = md.blend == BlendMode::Cutout &&
+                      !(UploadedOpaque(md.texture ? md.texture : Texture::White().get()) && md.color.a >= 0.5f);
+    const int variant = (cuts ? kAlphaTest : 0) | FogVariant(md.fog) | (md.lit ? kLit : 0) | (emits ? kEmission : 0);
     auto& m = UseMeshProgram(variant);
     UploadMesh(*md.mesh);
     glUniformMatrix4fv(m.model, 1, GL_FALSE, &md.model[0][0]);
@@ -720,7 +749,6 @@ void DrawMesh(const MeshDraw& md) {
     if (emits) glUniform3f(m.emission, md.emission.r, md.emission.g, md.emission.b);
     if (variant & kAlphaTest) glUniform1f(m.cutoff, 0.5f);
     if (variant & kFog) SetFogUniforms(m.fogColor, m.fog);
-    BindTexture(md.texture);
     bool opaque = md.blend == BlendMode::Opaque || md.blend == BlendMode::Cutout;
     ApplyBlend(md.blend, opaque);
     glEnable(GL_DEPTH_TEST);
@@ -788,7 +816,10 @@ void Flush() {
 }
 
 void ReleaseTexture(unsigned id, uint32_t generation) {
-    if (g_contextAlive && id && generation == g_generation) glDeleteTextures(1, &id);
+    if (g_contextAlive && id && generation == g_generation) {
+        glDeleteTextures(1, &id);
+        OpaqueTextures().erase(id);
+    }
 }
 
 void ReleaseMesh(unsigned vao, unsigned vbo, unsigned ibo, uint32_t generation) {

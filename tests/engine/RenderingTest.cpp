@@ -209,6 +209,53 @@ TEST_F(Rendering, SoftwareRasterisersDrawTheDefaultSingleSampledUntilAGameChoose
     EXPECT_EQ(px.Get(0, 0).r, 255);  // the line is drawn all the same
 }
 
+// A cut-out over an opaque texture draws without its test; once the texture, wholly or a
+// rectangle of it, turns see-through the test is back.
+TEST_F(Rendering, CutOutMeshesCutAgainWhenTheirTextureStopsBeingOpaque) {
+    auto cam = MakeOrthoCamera(5);
+    cam->backgroundColor = Color::Black();
+    auto tex = Texture::Create(4, 4, Color::Red());
+    tex->filter = FilterMode::Point;
+    auto mat = Material::Create("Unlit/Cutout");
+    mat->mainTexture = tex;
+    mat->cullBack = false;
+    Ref<Object> quad = Object::Create("Quad");
+    quad->transform().SetLocalScale(Vec3(8));
+    auto mr = quad->AddComponent<MeshRenderer>();
+    mr->mesh = Mesh::Primitive(PrimitiveType::Quad);
+    mr->SetMaterial(mat);
+    auto centre = [] {
+        Image px;
+        EXPECT_TRUE(ScreenCapture::ReadPixels({540, 960, 1, 1}, px));
+        return px.Get(0, 0);
+    };
+    auto fill = [&](uint8_t alpha) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, {255, 0, 0, alpha});
+    };
+    const Color32 red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(centre(), red);
+    fill(0);
+    tex->Apply();
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(centre(), black);
+    fill(255);
+    tex->Apply();
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(centre(), red);
+    fill(0);
+    tex->ApplyRect(0, 0, 4, 4);  // sent as a changed rectangle
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(centre(), black);
+    // An opaque texture under a colour below the cut-off still cuts.
+    fill(255);
+    tex->Apply();
+    mat->SetColor(Color(1, 1, 1, 0.4f));
+    ASSERT_TRUE(Render::DrawNow());
+    EXPECT_EQ(centre(), black);
+}
+
 TEST_F(Rendering, AntiAliasingKeepsTheValueAskedForAndRebuildsTheBuffer) {
     MakeOrthoCamera(5);
     MakeSprite("Dot", "Sprites/Dot", {0, 0, 0});
