@@ -175,7 +175,13 @@ public:
 
     // Creates what is missing and writes moved transforms into the world. The full form
     // (before a step) also notices direct writes to shape and body fields.
-    void Sync(bool full) {
+    void Sync(bool full) { Self().SyncPhases(full); }
+
+protected:
+    // The phases of Sync over every body and collider. A world may hide this with a walk
+    // that skips what cannot have changed, as long as it makes the same library calls in
+    // the same order.
+    void SyncPhases(bool full) {
         WorldT& w = Self();
         w.BeforeSync();
         for (size_t i = 0; i < bodies_.size(); ++i)
@@ -188,6 +194,7 @@ public:
         w.AfterSync();
     }
 
+public:
     // One physics step of the frame loop: sync, step, copy back, pairs, callbacks.
     void Step() {
         WorldT& w = Self();
