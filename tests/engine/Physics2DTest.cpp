@@ -532,9 +532,13 @@ TEST_F(Physics2DTest, WritesToASleepingBodyArePickedUpAtTheNextStep) {
          [&](b2Body& lb) { return std::fabs(fixture(lb).GetShape()->m_radius - 0.75f) < 1e-4f; }, true},
         {"size", Shape::Box, [&](Object& o) { o.GetComponent<BoxCollider2D>()->size = {2, 0.5f}; },
          [&](b2Body& lb) {
-             b2AABB box;
-             fixture(lb).GetShape()->ComputeAABB(&box, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
-             return std::fabs(box.upperBound.x - box.lowerBound.x - 2) < 1e-4f;
+             auto* box = static_cast<b2PolygonShape*>(fixture(lb).GetShape());
+             float lo = box->m_vertices[0].x, hi = lo;
+             for (int i = 1; i < box->m_count; ++i) {
+                 lo = std::min(lo, box->m_vertices[i].x);
+                 hi = std::max(hi, box->m_vertices[i].x);
+             }
+             return std::fabs(hi - lo - 2) < 1e-4f;
          },
          true},
         {"points", Shape::Polygon,
@@ -547,7 +551,8 @@ TEST_F(Physics2DTest, WritesToASleepingBodyArePickedUpAtTheNextStep) {
              Physics2D::IgnoreLayerCollision(5, 0);
              o.SetLayer(5);
          },
-         [](b2Body& lb) { return lb.GetContactList() == nullptr; }, false},
+         // Losing its contact wakes it (the library wakes both sides of a touching contact it removes).
+         [](b2Body& lb) { return lb.GetContactList() == nullptr; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -584,8 +589,9 @@ TEST_F(Physics2DTest, WritesToASleepingBodyArePickedUpAtTheNextStep) {
 // sleeping bodies: the tracked step plays it exactly as a step that visits every body and
 // collider (poses bit for bit, and the same callbacks in the same order).
 TEST_F(Physics2DTest, ASleepingPileReplaysAsAStepThatVisitsEveryBody) {
-    Settings().gravity2d = {0, -9.8f};
     auto play = [&](bool fullWalk) {
+        App::Get().Reset();  // both runs start on the same frame clock
+        Settings().gravity2d = {0, -9.8f};
         physics2d::World2D::Get().fullWalk = fullWalk;
         Probe2D::Events().clear();
         std::vector<Ref<Object>> made;
@@ -644,7 +650,14 @@ TEST_F(Physics2DTest, ASleepingPileReplaysAsAStepThatVisitsEveryBody) {
     size_t firstDiff = 0;
     while (firstDiff < tracked.size() && tracked[firstDiff] == full[firstDiff]) ++firstDiff;
     EXPECT_EQ(firstDiff, tracked.size()) << "poses differ from value " << firstDiff;
-    EXPECT_EQ(trackedEvents, fullEvents);
+    size_t firstEvent = 0;
+    while (firstEvent < std::min(trackedEvents.size(), fullEvents.size()) &&
+           trackedEvents[firstEvent] == fullEvents[firstEvent])
+        ++firstEvent;
+    EXPECT_EQ(trackedEvents.size(), fullEvents.size());
+    EXPECT_EQ(firstEvent, trackedEvents.size()) << "events differ from " << firstEvent << ": "
+                                                << (firstEvent < trackedEvents.size() ? trackedEvents[firstEvent] : "")
+                                                << " / " << (firstEvent < fullEvents.size() ? fullEvents[firstEvent] : "");
 }
 
 }  // namespace
