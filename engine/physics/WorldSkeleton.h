@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
 #include "engine/core/World.h"
@@ -225,6 +226,15 @@ protected:
     bool Heard(Collider& c, bool inStep) {
         auto& k = WorldT::Core(c);
         if (inStep && k.heardStamp == stepCount_) return k.heard;
+        // The answer depends on the component types of two objects only: it holds while no
+        // object's components changed and the collider belongs to the same body.
+        uint64_t changes = ComponentListChanges();
+        if (k.heardStamp != 0 && k.heardChanges == changes && k.heardBody == k.attached) {
+            k.heardStamp = stepCount_;
+            return k.heard;
+        }
+        k.heardChanges = changes;
+        k.heardBody = k.attached;
         const Object& own = c.object();
         const Object* body = nullptr;
         if (Body* b = k.attached.Get(); b && &b->object() != &own) body = &b->object();

@@ -258,6 +258,7 @@ void World2D::AddBody(Body2D& b) {
     b.registered_ = true;
     b.index_ = bodies_.size();
     bodies_.emplace_back(&b);
+    libraryStale_ = true;
     attachDirty_ = true;
 }
 
@@ -269,7 +270,7 @@ void World2D::RemoveBody(Body2D& b) {
     if (!b.registered_) return;
     b.registered_ = false;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), Ref<Body2D>(&b)), bodies_.end());
-    indicesStale_ = true;
+    indicesStale_ = libraryStale_ = true;
     // Its colliders fall back to a host of their own (or another body) at the next sync.
     for (auto& r : b.colliders_)
         if (Collider2D* c = r.Get()) {
@@ -350,6 +351,7 @@ void World2D::CreateBody(Body2D& b) {
     def.bullet = b.continuous;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
     b.body_ = NewLibraryBody(def);
+    libraryStale_ = true;
     b.appliedType_ = b.bodyType;
     b.appliedGravityScale_ = b.gravityScale;
     b.appliedLinearDamping_ = b.linearDamping;
@@ -458,7 +460,7 @@ void World2D::WakeAround(const b2AABB& box) {
 }
 
 void World2D::SyncCollider(Collider2D& c, bool full) {
-    const Transform& t = c.transform();
+    const Transform& t = c.object().transform();
     uint64_t v = t.Version();
     int layer = c.object().Layer();
     if (layer != c.core_.layer) {
@@ -650,20 +652,23 @@ void World2D::FinishBody(Body2D& b) {
 // ---------------------------------------------------------------- step
 
 void World2D::MarkAwake() {
-    if (indicesStale_) {
+    if (indicesStale_ || libraryStale_) {
+        library_.assign(bodies_.size(), nullptr);
         for (size_t i = 0; i < bodies_.size(); ++i)
-            if (Body2D* b = bodies_[i].Get()) b->index_ = i;
-        indicesStale_ = false;
+            if (Body2D* b = bodies_[i].Get()) {
+                b->index_ = i;
+                library_[i] = b->body_;
+            }
+        indicesStale_ = libraryStale_ = false;
     }
     awake_.resize(bodies_.size(), 0);
     if (fullWalk) {
         std::fill(awake_.begin(), awake_.end(), uint8_t(1));
         return;
     }
-    // The library's own list: a sleeping body costs a look at its flags, nothing more.
-    for (b2Body* lb = world_->GetBodyList(); lb; lb = lb->GetNext())
-        if (lb->IsAwake() && lb->GetType() != b2_staticBody)
-            if (Body2D* b = BodyOf(lb)) awake_[b->index_] = 1;
+    // A sleeping body costs a look at its library flags, nothing more.
+    for (size_t i = 0; i < library_.size(); ++i)
+        if (b2Body* lb = library_[i]; lb && lb->IsAwake() && lb->GetType() != b2_staticBody) awake_[i] = 1;
 }
 
 void World2D::BeforeStep() {
@@ -715,7 +720,7 @@ void World2D::CopyBackBody(Body2D& body) {
     const b2Transform& xf = lb->GetTransform();
     float angle = lb->GetAngle();
     if (xf.p.x == b->lastX_ && xf.p.y == b->lastY_ && angle == b->lastAngle_) return;
-    Transform& t = b->transform();
+    Transform& t = b->object().transform();
     if (b->syncedVersion_ == t.Version()) {
         // Dynamic bodies, and kinematic ones that move by their own velocity. A root's
         // local pose is its world pose (no world matrices to rebuild).
@@ -736,7 +741,7 @@ void World2D::CopyBackBody(Body2D& body) {
         b->syncedVersion_ = t.Version();
         // Colliders riding on the body moved with it.
         for (auto& cr : b->colliders_)
-            if (Collider2D* c = cr.Get()) c->core_.syncedVersion = c->transform().Version();
+            if (Collider2D* c = cr.Get()) c->core_.syncedVersion = c->object().transform().Version();
     }
     b->lastX_ = xf.p.x;
     b->lastY_ = xf.p.y;
