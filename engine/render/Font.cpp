@@ -146,8 +146,7 @@ Font::Face& Font::FaceFor(int pixelSize) {
     // Small at first: an atlas grows (keeping its glyphs in place) as glyphs come in, and
     // most sizes hold only the few characters of one title or label.
     const int side = 256;
-    face->atlas = std::make_shared<Texture>(Image(side, side, {255, 255, 255, 0}));
-    face->atlas->name = name + " atlas " + std::to_string(pixelSize);
+    face->atlas = Texture::Coverage(side, side, name + " atlas " + std::to_string(pixelSize));
     face->packer.width = side;
     face->packer.height = side;
     auto& ref = *face;
@@ -229,7 +228,7 @@ const Font::Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
             int px = 0, py = 0;
             while (!f.packer.Place(img.width + kPad, img.height + kPad, px, py)) {
                 // Grow: taller first, then wider; glyph pixels keep their places.
-                Image& old = f.atlas->MutablePixels();
+                const Texture::Plane& old = f.atlas->MutableCoverage();
                 int nw = old.width, nh = old.height;
                 if (nh <= nw) nh *= 2;
                 else nw *= 2;
@@ -238,16 +237,22 @@ const Font::Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
                     g.present = false;
                     break;
                 }
-                Image grown(nw, nh, {255, 255, 255, 0});
-                grown.Blit(old, 0, 0);
-                f.atlas->Replace(std::move(grown));
+                Texture::Plane grown;
+                grown.width = nw;
+                grown.height = nh;
+                grown.alpha.assign(size_t(nw) * size_t(nh), 0);
+                for (int y = 0; y < old.height; ++y)
+                    std::copy_n(old.At(0, y), old.width, grown.At(0, y));
+                f.atlas->ReplaceCoverage(std::move(grown));
                 f.packer.width = nw;
                 f.packer.height = nh;
                 ++f.generation;
                 ++gAtlasGrowths;
             }
             if (g.present) {
-                f.atlas->MutablePixels().Blit(img, px + 1, py + 1);
+                Texture::Plane& plane = f.atlas->MutableCoverage();
+                for (int y = 0; y < img.height; ++y)
+                    for (int x = 0; x < img.width; ++x) *plane.At(px + 1 + x, py + 1 + y) = img.At(x, y)[3];
                 f.atlas->ApplyRect(px + 1, py + 1, img.width, img.height);
                 g.x = px + 1;
                 g.y = py + 1;

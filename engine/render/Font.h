@@ -1,5 +1,5 @@
 // Font: a TrueType font rasterised through SDL2_ttf into glyph atlases, one atlas
-// texture per pixel size, filled on demand. The 3D text component uses it as a bitmap
+// texture per pixel size, filled on demand (coverage textures: one byte per pixel). The 3D text component uses it as a bitmap
 // font (its atlas is the material's main texture); the 2D drawing service lays out
 // UI texts with it (TextLayout.h).
 //
