@@ -1,7 +1,7 @@
 // Font: a TrueType font rasterised through SDL2_ttf into glyph atlases, one atlas
-// texture per pixel size, filled on demand (coverage textures: one byte per pixel). The 3D text component uses it as a bitmap
-// font (its atlas is the material's main texture); the 2D drawing service lays out
-// UI texts with it (TextLayout.h).
+// texture per pixel size, filled on demand; an atlas is a coverage texture (one byte per
+// pixel, Texture.h). The 3D text component uses it as a bitmap font (its atlas is the
+// material's main texture); the 2D drawing service lays out UI texts with it (TextLayout.h).
 //
 // Font files (JSON files with the extension .font under data/resources):
 //   {"ttf": "DejaVuSans.ttf",        the TrueType file: next to the .font file, in the
