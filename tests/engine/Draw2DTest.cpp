@@ -192,6 +192,49 @@ TEST_F(Drawing2D, ChangedRectanglesOfATextureReachTheScreen) {
     EXPECT_EQ(Pixel(60, 100), black);
 }
 
+// Glyph atlases are coverage textures: one byte per pixel, drawn as white with that alpha.
+TEST_F(Drawing2D, ACoverageTextureDrawsWhiteWithItsAlphaAndTurnsOrdinaryWhenWritten) {
+    auto tex = Texture::Coverage(4, 4, "coverage");
+    tex->filter = FilterMode::Point;
+    painters.push_back(Draw2D::AddOverlayPainter(0, [&](Draw2D::List& l) {
+        l.Rect(Texture::White(), {0, 0, 1080, 1920}, {0, 0, 1, 1}, Color::Black(), -1);
+        l.Rect(tex, {0, 0, 1080, 1920}, {0, 0, 1, 1}, Color::White(), 0);
+    }));
+    auto at = [&](int tx, int ty) { return Pixel(tx * 270 + 135, ty * 480 + 240); };
+    const Color32 black{0, 0, 0, 255}, white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    Texture::Plane& plane = tex->MutableCoverage();
+    ASSERT_EQ(plane.alpha.size(), 16u);
+    *plane.At(0, 0) = 255;
+    *plane.At(1, 0) = 128;
+    tex->Apply();
+    Frames(1);
+    EXPECT_EQ(at(0, 0), white);
+    EXPECT_NEAR(at(1, 0).r, 128, 1);
+    EXPECT_EQ(at(1, 0).r, at(1, 0).b);
+    EXPECT_EQ(at(2, 2), black);
+    // A rectangle changed after the upload reaches the screen; the RGBA form reads white.
+    *tex->MutableCoverage().At(3, 3) = 255;
+    tex->ApplyRect(3, 3, 1, 1);
+    Frames(1);
+    EXPECT_EQ(at(3, 3), white);
+    EXPECT_EQ(at(0, 0), white);
+    EXPECT_EQ(tex->GetPixel(1, 0), (Color32{255, 255, 255, 128}));
+    // A new plane of another size is sent whole.
+    Texture::Plane bigger;
+    bigger.width = bigger.height = 8;
+    bigger.alpha.assign(64, 255);
+    tex->ReplaceCoverage(bigger);
+    Frames(1);
+    EXPECT_EQ(at(2, 2), white);
+    // Written as RGBA, it becomes an ordinary texture and shows its colours.
+    tex->SetPixel(0, 0, {255, 0, 0, 255});
+    tex->Apply();
+    EXPECT_FALSE(tex->IsCoverage());
+    Frames(1);
+    EXPECT_EQ(Pixel(60, 100), red);
+    EXPECT_EQ(at(2, 2), white);
+}
+
 TEST_F(Drawing2D, CameraPaintersDrawThroughTheirCamera) {
     auto cam = MakeOrthoCamera(5);
     cam->backgroundColor = Color::Black();
