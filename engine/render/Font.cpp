@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +74,11 @@ struct ShelfPacker {
 };
 
 uint64_t gAtlasGrowths = 0;
+// Atlas generations are unique across faces, so that a face made again for a size whose
+// earlier face was dropped never repeats a generation some cached layout still holds.
+uint64_t gGenerations = 0;
+// A face whose atlas nothing else holds is dropped once it has gone unused this many frames.
+constexpr int64_t kIdleFrames = 2;
 
 constexpr int kPad = 2;
 constexpr int kMaxAtlas = 4096;
@@ -86,7 +92,8 @@ struct Font::Face {
     std::shared_ptr<Texture> atlas;
     ShelfPacker packer;
     std::unordered_map<char32_t, Glyph> glyphs;
-    uint64_t generation = 1;
+    uint64_t generation = 0;
+    int64_t lastFrame = 0;
     ~Face() {
         if (ttf) TTF_CloseFont(ttf);
     }
@@ -130,9 +137,15 @@ std::shared_ptr<Font> Font::Icons() {
 Font::Face& Font::FaceFor(int pixelSize) {
     pixelSize = std::clamp(pixelSize <= 0 ? bitmapSize_ : pixelSize, 1, 1024);
     auto it = faces_.find(pixelSize);
-    if (it != faces_.end()) return *it->second;
+    if (it != faces_.end()) {
+        it->second->lastFrame = Time::FrameCount();
+        return *it->second;
+    }
+    DropIdleFaces();
     auto face = std::make_unique<Face>();
     face->size = pixelSize;
+    face->generation = ++gGenerations;
+    face->lastFrame = Time::FrameCount();
     if (EnsureTtf()) face->ttf = TTF_OpenFont(file_.c_str(), pixelSize);
     if (face->ttf) {
         TTF_SetFontHinting(face->ttf, TTF_HINTING_LIGHT);
@@ -154,9 +167,24 @@ Font::Face& Font::FaceFor(int pixelSize) {
     return ref;
 }
 
+// A text drawn at a changing size (a title that pulses) makes a face for every pixel size
+// it passes through; those that nothing draws any more are let go, atlas and all. A face
+// is kept while anything else holds its atlas (a laid-out text, a material, the asset
+// store) and for the font's own bitmap size.
+void Font::DropIdleFaces() {
+    const int64_t now = Time::FrameCount();
+    for (auto it = faces_.begin(); it != faces_.end();) {
+        const Face& f = *it->second;
+        if (f.size != bitmapSize_ && f.atlas.use_count() == 1 && now - f.lastFrame >= kIdleFrames)
+            it = faces_.erase(it);
+        else
+            ++it;
+    }
+}
+
 Font::Metrics Font::GetMetrics(int pixelSize) { return FaceFor(pixelSize).metrics; }
 
-const std::shared_ptr<Texture>& Font::Atlas(int pixelSize) { return FaceFor(pixelSize).atlas; }
+std::shared_ptr<Texture> Font::Atlas(int pixelSize) { return FaceFor(pixelSize).atlas; }
 uint64_t Font::AtlasGeneration(int pixelSize) { return FaceFor(pixelSize).generation; }
 uint64_t Font::AtlasGrowths() { return gAtlasGrowths; }
 
@@ -246,7 +274,7 @@ const Font::Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
                 f.atlas->ReplaceCoverage(std::move(grown));
                 f.packer.width = nw;
                 f.packer.height = nh;
-                ++f.generation;
+                f.generation = ++gGenerations;
                 ++gAtlasGrowths;
             }
             if (g.present) {

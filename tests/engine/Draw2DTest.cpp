@@ -192,6 +192,42 @@ TEST_F(Drawing2D, ChangedRectanglesOfATextureReachTheScreen) {
     EXPECT_EQ(Pixel(60, 100), black);
 }
 
+// A text whose size changes every frame (a pulsing title) passes through many pixel sizes:
+// the atlases that nothing holds any more are let go, the others stay as they were.
+TEST_F(Drawing2D, GlyphAtlasesOfSizesNothingDrawsAreLetGo) {
+    auto font = Font::Open(Fonts::FindFile("DejaVuSans.ttf"), 64);
+    ASSERT_TRUE(font);
+    font->GetGlyph(U'A', 64);
+    const std::weak_ptr<Texture> own = font->Atlas(64);
+    std::weak_ptr<Texture> passed;
+    std::shared_ptr<Texture> kept;
+    uint64_t passedGeneration = 0;
+    Font::Glyph keptGlyph;
+    for (int size = 100; size <= 110; ++size) {
+        font->GetGlyph(U'A', size);
+        if (size == 100) {
+            passed = font->Atlas(100);
+            passedGeneration = font->AtlasGeneration(100);
+        }
+        if (size == 101) {
+            kept = font->Atlas(101);
+            keptGlyph = font->GetGlyph(U'A', 101);
+        }
+        Frames(1);
+    }
+    EXPECT_TRUE(passed.expired()) << "an atlas that nothing holds is kept";
+    EXPECT_EQ(font->Atlas(101), kept);
+    const Font::Glyph& k = font->GetGlyph(U'A', 101);
+    EXPECT_EQ(k.x, keptGlyph.x);
+    EXPECT_EQ(k.y, keptGlyph.y);
+    EXPECT_FALSE(own.expired());  // the font's own size stays
+    // A size let go comes back whole, under a generation no layout has seen.
+    const Font::Glyph& again = font->GetGlyph(U'A', 100);
+    EXPECT_TRUE(again.present);
+    EXPECT_GT(again.w, 0);
+    EXPECT_NE(font->AtlasGeneration(100), passedGeneration);
+}
+
 // Glyph atlases are coverage textures: one byte per pixel, drawn as white with that alpha.
 TEST_F(Drawing2D, ACoverageTextureDrawsWhiteWithItsAlphaAndTurnsOrdinaryWhenWritten) {
     auto tex = Texture::Coverage(4, 4, "coverage");
