@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +74,11 @@ struct ShelfPacker {
 };
 
 uint64_t gAtlasGrowths = 0;
+// Atlas generations are unique across faces, so that a face made again for a size whose
+// earlier face was dropped never repeats a generation some cached layout still holds.
+uint64_t gGenerations = 0;
+// A face whose atlas nothing else holds is dropped once it has gone unused this many frames.
+constexpr int64_t kIdleFrames = 2;
 
 constexpr int kPad = 2;
 constexpr int kMaxAtlas = 4096;
@@ -86,7 +92,8 @@ struct Font::Face {
     std::shared_ptr<Texture> atlas;
     ShelfPacker packer;
     std::unordered_map<char32_t, Glyph> glyphs;
-    uint64_t generation = 1;
+    uint64_t generation = 0;
+    int64_t lastFrame = 0;
     ~Face() {
         if (ttf) TTF_CloseFont(ttf);
     }
@@ -130,9 +137,15 @@ std::shared_ptr<Font> Font::Icons() {
 Font::Face& Font::FaceFor(int pixelSize) {
     pixelSize = std::clamp(pixelSize <= 0 ? bitmapSize_ : pixelSize, 1, 1024);
     auto it = faces_.find(pixelSize);
-    if (it != faces_.end()) return *it->second;
+    if (it != faces_.end()) {
+        it->second->lastFrame = Time::FrameCount();
+        return *it->second;
+    }
+    DropIdleFaces();
     auto face = std::make_unique<Face>();
     face->size = pixelSize;
+    face->generation = ++gGenerations;
+    face->lastFrame = Time::FrameCount();
     if (EnsureTtf()) face->ttf = TTF_OpenFont(file_.c_str(), pixelSize);
     if (face->ttf) {
         TTF_SetFontHinting(face->ttf, TTF_HINTING_LIGHT);
@@ -146,8 +159,7 @@ Font::Face& Font::FaceFor(int pixelSize) {
     // Small at first: an atlas grows (keeping its glyphs in place) as glyphs come in, and
     // most sizes hold only the few characters of one title or label.
     const int side = 256;
-    face->atlas = std::make_shared<Texture>(Image(side, side, {255, 255, 255, 0}));
-    face->atlas->name = name + " atlas " + std::to_string(pixelSize);
+    face->atlas = Texture::Coverage(side, side, name + " atlas " + std::to_string(pixelSize));
     face->packer.width = side;
     face->packer.height = side;
     auto& ref = *face;
@@ -155,9 +167,24 @@ Font::Face& Font::FaceFor(int pixelSize) {
     return ref;
 }
 
+// A text drawn at a changing size (a title that pulses) makes a face for every pixel size
+// it passes through; those that nothing draws any more are let go, atlas and all. A face
+// is kept while anything else holds its atlas (a laid-out text, a material, the asset
+// store) and for the font's own bitmap size.
+void Font::DropIdleFaces() {
+    const int64_t now = Time::FrameCount();
+    for (auto it = faces_.begin(); it != faces_.end();) {
+        const Face& f = *it->second;
+        if (f.size != bitmapSize_ && f.atlas.use_count() == 1 && now - f.lastFrame >= kIdleFrames)
+            it = faces_.erase(it);
+        else
+            ++it;
+    }
+}
+
 Font::Metrics Font::GetMetrics(int pixelSize) { return FaceFor(pixelSize).metrics; }
 
-const std::shared_ptr<Texture>& Font::Atlas(int pixelSize) { return FaceFor(pixelSize).atlas; }
+std::shared_ptr<Texture> Font::Atlas(int pixelSize) { return FaceFor(pixelSize).atlas; }
 uint64_t Font::AtlasGeneration(int pixelSize) { return FaceFor(pixelSize).generation; }
 uint64_t Font::AtlasGrowths() { return gAtlasGrowths; }
 
@@ -229,7 +256,7 @@ const Font::Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
             int px = 0, py = 0;
             while (!f.packer.Place(img.width + kPad, img.height + kPad, px, py)) {
                 // Grow: taller first, then wider; glyph pixels keep their places.
-                Image& old = f.atlas->MutablePixels();
+                const Texture::Plane& old = f.atlas->MutableCoverage();
                 int nw = old.width, nh = old.height;
                 if (nh <= nw) nh *= 2;
                 else nw *= 2;
@@ -238,16 +265,22 @@ const Font::Glyph& Font::GetGlyph(char32_t c, int pixelSize) {
                     g.present = false;
                     break;
                 }
-                Image grown(nw, nh, {255, 255, 255, 0});
-                grown.Blit(old, 0, 0);
-                f.atlas->Replace(std::move(grown));
+                Texture::Plane grown;
+                grown.width = nw;
+                grown.height = nh;
+                grown.alpha.assign(size_t(nw) * size_t(nh), 0);
+                for (int y = 0; y < old.height; ++y)
+                    std::copy_n(old.At(0, y), old.width, grown.At(0, y));
+                f.atlas->ReplaceCoverage(std::move(grown));
                 f.packer.width = nw;
                 f.packer.height = nh;
-                ++f.generation;
+                f.generation = ++gGenerations;
                 ++gAtlasGrowths;
             }
             if (g.present) {
-                f.atlas->MutablePixels().Blit(img, px + 1, py + 1);
+                Texture::Plane& plane = f.atlas->MutableCoverage();
+                for (int y = 0; y < img.height; ++y)
+                    for (int x = 0; x < img.width; ++x) *plane.At(px + 1 + x, py + 1 + y) = img.At(x, y)[3];
                 f.atlas->ApplyRect(px + 1, py + 1, img.width, img.height);
                 g.x = px + 1;
                 g.y = py + 1;

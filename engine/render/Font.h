@@ -1,7 +1,7 @@
 // Font: a TrueType font rasterised through SDL2_ttf into glyph atlases, one atlas
-// texture per pixel size, filled on demand. The 3D text component uses it as a bitmap
-// font (its atlas is the material's main texture); the 2D drawing service lays out
-// UI texts with it (TextLayout.h).
+// texture per pixel size, filled on demand; an atlas is a coverage texture (one byte per
+// pixel, Texture.h). The 3D text component uses it as a bitmap font (its atlas is the
+// material's main texture); the 2D drawing service lays out UI texts with it (TextLayout.h).
 //
 // Font files (JSON files with the extension .font under data/resources):
 //   {"ttf": "DejaVuSans.ttf",        the TrueType file: next to the .font file, in the
@@ -49,10 +49,12 @@ public:
     void SetLineSpacing(float s) { lineSpacing_ = s; }
     const std::string& File() const { return file_; }
     Metrics GetMetrics(int pixelSize);
-    // Rasterises into the size's atlas when first asked.
+    // Rasterises into the size's atlas when first asked. The glyph stays valid until the
+    // next call for another size, which may let go of sizes unused for two frames whose
+    // atlas nothing else holds.
     const Glyph& GetGlyph(char32_t c, int pixelSize);
     float Kerning(char32_t a, char32_t b, int pixelSize);
-    const std::shared_ptr<Texture>& Atlas(int pixelSize);
+    std::shared_ptr<Texture> Atlas(int pixelSize);
     // Bumped when an atlas grows, which moves every glyph's texture coordinates:
     // cached layouts are rebuilt when it changes.
     uint64_t AtlasGeneration(int pixelSize);
@@ -78,6 +80,7 @@ public:
 private:
     struct Face;
     Face& FaceFor(int pixelSize);
+    void DropIdleFaces();
     std::string file_;
     int bitmapSize_ = 64;
     float lineSpacing_ = 1;

@@ -365,19 +365,53 @@ void BindTexture(const Texture* t) {
     }
     if (!t->glId) {
         glGenTextures(1, &t->glId);
+        t->uploadedCoverage = false;  // a new texture object samples its channels as they are
         fresh = true;
     }
     glBindTexture(GL_TEXTURE_2D, t->glId);
-    if (fresh || t->uploadedVersion != t->Version()) {
+    if ((fresh || t->uploadedVersion != t->Version()) && t->IsCoverage() && t->Width() > 0 && t->Height() > 0) {
+        // One byte per texel in the driver too; the swizzle makes it sample as white with
+        // that alpha, exactly as the RGBA form would.
+        const Texture::Plane& p = t->CoveragePlane();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const Texture::ChangedRect part = t->ChangedSinceUpload();
+        if (!fresh && t->uploadedCoverage && !part.Empty() && t->uploadedWidth == p.width &&
+            t->uploadedHeight == p.height) {
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, p.width);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0, GL_RED,
+                            GL_UNSIGNED_BYTE, p.At(part.x0, part.y0));
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, p.width, p.height, 0, GL_RED, GL_UNSIGNED_BYTE, p.alpha.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+            t->uploadedWidth = p.width;
+            t->uploadedHeight = p.height;
+            t->uploadedCoverage = true;
+            OpaqueTextures()[t->glId] = false;  // glyph coverage: see-through around every glyph
+        }
+        t->Uploaded();
+        t->ReleasePixels();  // an RGBA form someone read
+        fresh = true;
+    } else if (fresh || t->uploadedVersion != t->Version()) {
         const Image& img = t->Pixels();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const Texture::ChangedRect part = t->ChangedSinceUpload();
+        if (t->uploadedCoverage) {  // was a coverage texture: back to plain RGBA sampling
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_RED);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_GREEN);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_BLUE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ALPHA);
+        }
         if (img.Empty()) {
             const uint8_t white[4] = {255, 255, 255, 255};
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
             t->uploadedWidth = t->uploadedHeight = 1;
             OpaqueTextures()[t->glId] = true;
-        } else if (!fresh && !part.Empty() && t->uploadedWidth == img.width && t->uploadedHeight == img.height) {
+        } else if (!fresh && !t->uploadedCoverage && !part.Empty() && t->uploadedWidth == img.width &&
+                   t->uploadedHeight == img.height) {
             // Only a rectangle changed (a glyph added to an atlas): send that part.
             glPixelStorei(GL_UNPACK_ROW_LENGTH, img.width);
             glTexSubImage2D(GL_TEXTURE_2D, 0, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0, GL_RGBA,
@@ -390,6 +424,7 @@ void BindTexture(const Texture* t) {
             t->uploadedHeight = img.height;
             OpaqueTextures()[t->glId] = AllOpaque(img, 0, 0, img.width, img.height);
         }
+        t->uploadedCoverage = false;
         t->Uploaded();
         t->ReleasePixels();  // a picture drawn on need is drawn again if it is needed again
         fresh = true;
@@ -469,6 +504,8 @@ bool EnsureContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the surface is never drawn to
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     d.window = SDL_CreateWindow("offscreen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!d.window) {
         Log::Error(std::string("cannot create the offscreen surface: ") + SDL_GetError());

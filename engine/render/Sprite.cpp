@@ -224,6 +224,17 @@ std::shared_ptr<Asset> LoadAtlas(const std::string& file, const std::string& pat
         if (W <= H) W *= 2;
         else H *= 2;
     }
+    // The sheet ends a padding past its last sprite: the rest of the power of two would
+    // only hold transparent pixels, in memory and in the driver. Sprites keep their places.
+    int usedW = 0, usedH = 0;
+    for (const Entry& e : entries) {
+        usedW = std::max(usedW, e.x + e.width + pad);
+        usedH = std::max(usedH, e.y + e.height + pad);
+    }
+    if (!entries.empty()) {
+        W = std::min(W, std::max(1, usedW));
+        H = std::min(H, std::max(1, usedH));
+    }
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->texture = Texture::Deferred(
         W, H,

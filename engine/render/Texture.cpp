@@ -34,8 +34,24 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Coverage(int width, int height, const std::string& name) {
+    auto t = std::make_shared<Texture>();
+    t->name = name;
+    Plane p;
+    p.width = std::max(0, width);
+    p.height = std::max(0, height);
+    p.alpha.assign(size_t(p.width) * size_t(p.height), 0);
+    t->ReplaceCoverage(std::move(p));
+    return t;
+}
+
 void Texture::Draw() const {
     drawn_ = true;
+    if (coverage_) {
+        image_ = Image(plane_.width, plane_.height, {255, 255, 255, 0});
+        for (size_t i = 0; i < plane_.alpha.size(); ++i) image_.pixels[i * 4 + 3] = plane_.alpha[i];
+        return;
+    }
     image_ = draw_ ? draw_() : Image();
     if (image_.width != width_ || image_.height != height_) {
         Log::Error("texture " + name + ": its picture came out " + std::to_string(image_.width) + "x" +
@@ -45,9 +61,43 @@ void Texture::Draw() const {
 }
 
 void Texture::ReleasePixels() const {
-    if (!draw_ || !drawn_) return;
+    if ((!draw_ && !coverage_) || !drawn_) return;
     drawn_ = false;
     image_ = Image();
+}
+
+void Texture::MakeOrdinary() {
+    Materialize();
+    draw_ = nullptr;
+    if (coverage_) {
+        coverage_ = false;
+        plane_ = {};
+    }
+}
+
+Texture::Plane& Texture::MutableCoverage() {
+    if (!coverage_) {
+        Materialize();
+        Plane p;
+        p.width = image_.width;
+        p.height = image_.height;
+        p.alpha.resize(size_t(p.width) * size_t(p.height));
+        for (size_t i = 0; i < p.alpha.size(); ++i) p.alpha[i] = image_.pixels[i * 4 + 3];
+        ReplaceCoverage(std::move(p));
+    }
+    ReleasePixels();  // an RGBA form made before would be stale
+    return plane_;
+}
+
+void Texture::ReplaceCoverage(Plane plane) {
+    draw_ = nullptr;
+    coverage_ = true;
+    plane_ = std::move(plane);
+    width_ = plane_.width;
+    height_ = plane_.height;
+    drawn_ = false;
+    image_ = Image();
+    Apply();
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -72,6 +122,8 @@ void Texture::ApplyRect(int x, int y, int w, int h) {
 
 void Texture::Replace(Image image) {
     draw_ = nullptr;
+    coverage_ = false;
+    plane_ = {};
     drawn_ = true;
     image_ = std::move(image);
     Apply();

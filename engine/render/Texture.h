@@ -3,6 +3,8 @@
 // work in every mode. A texture made by Deferred (shape pictures, atlases of them) draws
 // its pixels when they are first needed (an upload, a read) and lets them go again after
 // an upload, since it can always draw them anew; any write makes it an ordinary texture.
+// A coverage texture (glyph atlases) is white with only its alpha kept, one byte per
+// pixel, in memory and in the driver; its RGBA form is made when read, like a Deferred one.
 //
 //   auto tex = Assets::Load<Texture>("Textures/Ground");   // .png, .shape.json or .font.json
 //   tex->wrap = WrapMode::Repeat;
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/render/Image.h"
@@ -34,6 +37,8 @@ public:
     // give an image of that size, the same every time).
     static std::shared_ptr<Texture> Deferred(int width, int height, std::function<Image()> draw,
                                              const std::string& name = {});
+    // A width x height coverage texture: white, every alpha 0 (see MutableCoverage).
+    static std::shared_ptr<Texture> Coverage(int width, int height, const std::string& name = {});
     // A 1x1 opaque white texture (untextured quads and materials without a texture).
     static const std::shared_ptr<Texture>& White();
 
@@ -45,8 +50,7 @@ public:
     }
     // Editable pixels; call Apply() afterwards.
     Image& MutablePixels() {
-        Materialize();
-        draw_ = nullptr;
+        MakeOrdinary();
         return image_;
     }
     void Replace(Image image);
@@ -55,14 +59,29 @@ public:
         return image_.Get(x, y);
     }
     void SetPixel(int x, int y, Color32 c) {
-        Materialize();
-        draw_ = nullptr;
+        MakeOrdinary();
         image_.Set(x, y, c);
     }
-    // Lets the pixels of a Deferred texture go (they are drawn again when next needed);
-    // ordinary textures keep theirs.
+    // Lets the pixels of a Deferred or coverage texture go (they are made again when next
+    // needed); ordinary textures keep theirs.
     void ReleasePixels() const;
     bool PixelsInMemory() const { return drawn_; }
+
+    // The alpha of a coverage texture: width x height bytes, bottom row first.
+    struct Plane {
+        int width = 0, height = 0;
+        std::vector<uint8_t> alpha;
+        uint8_t* At(int x, int y) { return &alpha[size_t(y) * size_t(width) + size_t(x)]; }
+        const uint8_t* At(int x, int y) const { return &alpha[size_t(y) * size_t(width) + size_t(x)]; }
+    };
+    bool IsCoverage() const { return coverage_; }
+    // Only meaningful while IsCoverage().
+    const Plane& CoveragePlane() const { return plane_; }
+    // Editable alpha; call ApplyRect() or Apply() afterwards. An ordinary texture becomes a
+    // coverage texture of its alpha (its colours turn white).
+    Plane& MutableCoverage();
+    // A new alpha plane (any size), sent whole at the next upload.
+    void ReplaceCoverage(Plane plane);
     void Apply() {
         wholeVersion_ = ++version_;
         changed_ = {};
@@ -93,16 +112,20 @@ public:
     mutable int uploadedWidth = 0, uploadedHeight = 0;
     mutable WrapMode uploadedWrap = WrapMode::Clamp;
     mutable FilterMode uploadedFilter = FilterMode::Bilinear;
+    mutable bool uploadedCoverage = false;
 
 private:
     void Materialize() const {
         if (!drawn_) Draw();
     }
     void Draw() const;
+    void MakeOrdinary();
 
     mutable Image image_;
     mutable bool drawn_ = true;
     std::function<Image()> draw_;  // set for a Deferred texture that nothing wrote to
+    bool coverage_ = false;        // the pixels are white with plane_'s alpha
+    Plane plane_;
     int width_ = 0, height_ = 0;
     uint64_t version_ = 1;
     uint64_t wholeVersion_ = 1;

@@ -221,6 +221,85 @@ TEST_F(Drawing2D, ChangedRectanglesOfATextureReachTheScreen) {
     EXPECT_EQ(Pixel(60, 100), black);
 }
 
+// A text whose size changes every frame (a pulsing title) passes through many pixel sizes:
+// the atlases that nothing holds any more are let go, the others stay as they were.
+TEST_F(Drawing2D, GlyphAtlasesOfSizesNothingDrawsAreLetGo) {
+    auto font = Font::Open(Fonts::FindFile("DejaVuSans.ttf"), 64);
+    ASSERT_TRUE(font);
+    font->GetGlyph(U'A', 64);
+    const std::weak_ptr<Texture> own = font->Atlas(64);
+    std::weak_ptr<Texture> passed;
+    std::shared_ptr<Texture> kept;
+    uint64_t passedGeneration = 0;
+    Font::Glyph keptGlyph;
+    for (int size = 100; size <= 110; ++size) {
+        font->GetGlyph(U'A', size);
+        if (size == 100) {
+            passed = font->Atlas(100);
+            passedGeneration = font->AtlasGeneration(100);
+        }
+        if (size == 101) {
+            kept = font->Atlas(101);
+            keptGlyph = font->GetGlyph(U'A', 101);
+        }
+        Frames(1);
+    }
+    EXPECT_TRUE(passed.expired()) << "an atlas that nothing holds is kept";
+    EXPECT_EQ(font->Atlas(101), kept);
+    const Font::Glyph& k = font->GetGlyph(U'A', 101);
+    EXPECT_EQ(k.x, keptGlyph.x);
+    EXPECT_EQ(k.y, keptGlyph.y);
+    EXPECT_FALSE(own.expired());  // the font's own size stays
+    // A size let go comes back whole, under a generation no layout has seen.
+    const Font::Glyph& again = font->GetGlyph(U'A', 100);
+    EXPECT_TRUE(again.present);
+    EXPECT_GT(again.w, 0);
+    EXPECT_NE(font->AtlasGeneration(100), passedGeneration);
+}
+
+// Glyph atlases are coverage textures: one byte per pixel, drawn as white with that alpha.
+TEST_F(Drawing2D, ACoverageTextureDrawsWhiteWithItsAlphaAndTurnsOrdinaryWhenWritten) {
+    auto tex = Texture::Coverage(4, 4, "coverage");
+    tex->filter = FilterMode::Point;
+    painters.push_back(Draw2D::AddOverlayPainter(0, [&](Draw2D::List& l) {
+        l.Rect(Texture::White(), {0, 0, 1080, 1920}, {0, 0, 1, 1}, Color::Black(), -1);
+        l.Rect(tex, {0, 0, 1080, 1920}, {0, 0, 1, 1}, Color::White(), 0);
+    }));
+    auto at = [&](int tx, int ty) { return Pixel(tx * 270 + 135, ty * 480 + 240); };
+    const Color32 black{0, 0, 0, 255}, white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    Texture::Plane& plane = tex->MutableCoverage();
+    ASSERT_EQ(plane.alpha.size(), 16u);
+    *plane.At(0, 0) = 255;
+    *plane.At(1, 0) = 128;
+    tex->Apply();
+    Frames(1);
+    EXPECT_EQ(at(0, 0), white);
+    EXPECT_NEAR(at(1, 0).r, 128, 1);
+    EXPECT_EQ(at(1, 0).r, at(1, 0).b);
+    EXPECT_EQ(at(2, 2), black);
+    // A rectangle changed after the upload reaches the screen; the RGBA form reads white.
+    *tex->MutableCoverage().At(3, 3) = 255;
+    tex->ApplyRect(3, 3, 1, 1);
+    Frames(1);
+    EXPECT_EQ(at(3, 3), white);
+    EXPECT_EQ(at(0, 0), white);
+    EXPECT_EQ(tex->GetPixel(1, 0), (Color32{255, 255, 255, 128}));
+    // A new plane of another size is sent whole.
+    Texture::Plane bigger;
+    bigger.width = bigger.height = 8;
+    bigger.alpha.assign(64, 255);
+    tex->ReplaceCoverage(bigger);
+    Frames(1);
+    EXPECT_EQ(at(2, 2), white);
+    // Written as RGBA, it becomes an ordinary texture and shows its colours.
+    tex->SetPixel(0, 0, {255, 0, 0, 255});
+    tex->Apply();
+    EXPECT_FALSE(tex->IsCoverage());
+    Frames(1);
+    EXPECT_EQ(Pixel(60, 100), red);
+    EXPECT_EQ(at(2, 2), white);
+}
+
 TEST_F(Drawing2D, CameraPaintersDrawThroughTheirCamera) {
     auto cam = MakeOrthoCamera(5);
     cam->backgroundColor = Color::Black();

@@ -219,6 +219,14 @@ TEST_F(Renderers, SpritesFromShapesAtlasesAndIcons) {
     EXPECT_EQ(on->name, "sound-on-128");
     EXPECT_EQ(on->texture, atlas->texture);
     EXPECT_EQ(on->rect.width, 128);
+    // The sheet holds every sprite and ends one padding (2) past the furthest one.
+    float right = 0, top = 0;
+    for (const auto& s : atlas->sprites) {
+        right = std::max(right, s->rect.x + s->rect.width);
+        top = std::max(top, s->rect.y + s->rect.height);
+    }
+    EXPECT_EQ(atlas->texture->Width(), int(right) + 2);
+    EXPECT_EQ(atlas->texture->Height(), int(top) + 2);
     EXPECT_FALSE(LoadSprite("Sprites/Ui/nothing"));
     EXPECT_FALSE(LoadSprite("../Sprites/Dot"));  // paths cannot leave the store
     // The icon glyph is drawn: opaque white pixels inside the blue circle.
