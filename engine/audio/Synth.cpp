@@ -119,23 +119,47 @@ double NoteFrequency(const std::string& name) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-std::shared_ptr<AudioClip> Render(const json& d, std::string& error) {
+namespace {
+
+// A checked description: everything needed to mix its samples, which cannot fail.
+struct Plan {
+    int rate = 44100;
+    std::vector<Tone> tones;
+    double length = 0;
+    float volume = 0.8f;
+    size_t Frames() const { return size_t(length * rate); }
+};
+
+std::vector<int16_t> Mix(const Plan& p) {
+    std::vector<float> mix(p.Frames(), 0.0f);
+    Rng rng(12345);
+    for (auto& t : p.tones) RenderTone(t, p.rate, mix, rng);
+    float peak = 0;
+    for (float v : mix) peak = std::max(peak, std::abs(v));
+    float gain = p.volume;
+    if (peak * gain > 1) gain = 1 / peak;
+    std::vector<int16_t> out(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) out[i] = int16_t(std::clamp(mix[i] * gain, -1.0f, 1.0f) * 32767.0f);
+    return out;
+}
+
+bool Parse(const json& d, Plan& plan, std::string& error) {
     if (!d.is_object()) {
         error = "a synth description must be a JSON object";
-        return nullptr;
+        return false;
     }
     int rate = std::clamp(d.value("sampleRate", 44100), 8000, 96000);
     std::vector<Tone> tones;
     for (const json& j : d.value("tones", json::array())) {
         Tone t;
-        if (!ReadEnvelope(j, t, error)) return nullptr;
+        if (!ReadEnvelope(j, t, error)) return false;
         if (t.wave != Wave::Noise && !ReadFreq(j.value("freq", json(440)), t.freq)) {
             error = "bad frequency " + j.value("freq", json(nullptr)).dump();
-            return nullptr;
+            return false;
         }
         if (j.contains("to") && !ReadFreq(j["to"], t.to)) {
             error = "bad glide target " + j["to"].dump();
-            return nullptr;
+            return false;
         }
         t.start = j.value("start", 0.0);
         t.duration = std::max(0.0, j.value("duration", 0.1));
@@ -143,7 +167,7 @@ std::shared_ptr<AudioClip> Render(const json& d, std::string& error) {
     }
     for (const json& m : d.value("melody", json::array())) {
         Tone proto;
-        if (!ReadEnvelope(m, proto, error)) return nullptr;
+        if (!ReadEnvelope(m, proto, error)) return false;
         double beat = 60.0 / std::clamp(m.value("tempo", 120.0), 10.0, 1000.0);
         double at = m.value("start", 0.0);
         std::istringstream notes(m.value("notes", std::string()));
@@ -160,14 +184,14 @@ std::shared_ptr<AudioClip> Render(const json& d, std::string& error) {
                 for (char c : v) {
                     if (!std::isdigit(static_cast<unsigned char>(c))) {
                         error = "bad note length in \"" + tok + "\"";
-                        return nullptr;
+                        return false;
                     }
                     div = div * 10 + (c - '0');
                     if (div > 256) break;
                 }
                 if (div <= 0 || div > 256) {
                     error = "bad note length in \"" + tok + "\"";
-                    return nullptr;
+                    return false;
                 }
                 len = beat * 4.0 / div * (dotted ? 1.5 : 1.0);
             }
@@ -179,7 +203,7 @@ std::shared_ptr<AudioClip> Render(const json& d, std::string& error) {
                     t.freq = NoteFrequency(one);
                     if (t.freq <= 0) {
                         error = "bad note \"" + one + "\"";
-                        return nullptr;
+                        return false;
                     }
                     t.start = at;
                     t.duration = std::max(0.0, len - proto.release * 0.5);
@@ -189,7 +213,7 @@ std::shared_ptr<AudioClip> Render(const json& d, std::string& error) {
             at += len;
             if (at > kMaxSeconds) {
                 error = "melody longer than " + std::to_string(int(kMaxSeconds)) + " s";
-                return nullptr;
+                return false;
             }
         }
     }
@@ -198,18 +222,29 @@ std::shared_ptr<AudioClip> Render(const json& d, std::string& error) {
     double length = d.value("length", end);
     if (!(length > 0) || length > kMaxSeconds) {
         error = "length must be between 0 and " + std::to_string(int(kMaxSeconds)) + " seconds";
-        return nullptr;
+        return false;
     }
-    std::vector<float> mix(size_t(length * rate), 0.0f);
-    Rng rng(12345);
-    for (auto& t : tones) RenderTone(t, rate, mix, rng);
-    float peak = 0;
-    for (float v : mix) peak = std::max(peak, std::abs(v));
-    float gain = float(d.value("volume", 0.8));
-    if (peak * gain > 1) gain = 1 / peak;
-    std::vector<int16_t> out(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i) out[i] = int16_t(std::clamp(mix[i] * gain, -1.0f, 1.0f) * 32767.0f);
-    return AudioClip::FromSamples(std::move(out), 1, rate);
+    plan.rate = rate;
+    plan.tones = std::move(tones);
+    plan.length = length;
+    plan.volume = float(d.value("volume", 0.8));
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> Render(const json& d, std::string& error) {
+    Plan plan;
+    if (!Parse(d, plan, error)) return nullptr;
+    return AudioClip::FromSamples(Mix(plan), 1, plan.rate);
+}
+
+std::shared_ptr<AudioClip> RenderOnNeed(const json& d, std::string& error) {
+    Plan plan;
+    if (!Parse(d, plan, error)) return nullptr;
+    const int64_t frames = int64_t(plan.Frames());
+    const int rate = plan.rate;
+    return AudioClip::OnNeed(frames, 1, rate, [plan = std::move(plan)] { return Mix(plan); });
 }
 
 }  // namespace engine::Synth

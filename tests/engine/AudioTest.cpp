@@ -1,7 +1,10 @@
 // Audio on the headless loopback device: playback follows the frame clock (silent
 // frames mix nothing), pitch 0 freezes, the listener's volume and pause, mixer snapshots, one-shots and the sound
 // events, and the clip decoders.
+#include <atomic>
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "tests/engine/RenderSupport.h"
@@ -259,9 +262,9 @@ TEST_F(AudioTest, WavDecodingAcceptsPcmAndRefusesBrokenFiles) {
     std::string err;
     auto c = DecodeWav(Wav(1, 1, 22050, 16, {0x00, 0x40, 0x00, 0xC0}), err);
     ASSERT_TRUE(c) << err;
-    ASSERT_EQ(c->samples.size(), 2u);
-    EXPECT_EQ(c->samples[0], 16384);  // 16-bit samples are kept exactly
-    EXPECT_EQ(c->samples[1], -16384);
+    ASSERT_EQ(c->Samples().size(), 2u);
+    EXPECT_EQ(c->Samples()[0], 16384);  // 16-bit samples are kept exactly
+    EXPECT_EQ(c->Samples()[1], -16384);
     auto s8 = DecodeWav(Wav(1, 2, 8000, 8, {128, 255, 0, 128}), err);
     ASSERT_TRUE(s8) << err;
     EXPECT_EQ(s8->channels, 2);
@@ -271,7 +274,7 @@ TEST_F(AudioTest, WavDecodingAcceptsPcmAndRefusesBrokenFiles) {
     std::memcpy(f.data(), &one, 4);
     auto fl = DecodeWav(Wav(3, 1, 44100, 32, f), err);
     ASSERT_TRUE(fl) << err;
-    EXPECT_EQ(fl->samples[0], 32767);
+    EXPECT_EQ(fl->Samples()[0], 32767);
 
     auto truncated = Wav(1, 1, 22050, 16, {1, 2, 3, 4});
     truncated[40] = 0xFF;  // data chunk claims more bytes than there are
@@ -351,7 +354,74 @@ TEST_F(AudioTest, SynthDescriptionsRenderOrExplainWhatIsWrong) {
         err.clear();
         EXPECT_FALSE(Synth::Render(b.d, err)) << b.d.dump();
         EXPECT_FALSE(err.empty()) << b.d.dump();
+        err.clear();
+        EXPECT_FALSE(Synth::RenderOnNeed(b.d, err)) << b.d.dump();  // refused at load, not at the first play
+        EXPECT_FALSE(err.empty()) << b.d.dump();
     }
+}
+
+// A .synth clip is mixed at its first play; its length is known before, and its samples
+// are the ones an immediate render gives.
+TEST_F(AudioTest, SynthesizedClipsAreMixedAtTheirFirstPlayWithTheSameSamples) {
+    using nlohmann::json;
+    const json cases[] = {
+        {{"tones", {{{"wave", "noise"}, {"duration", 0.2}, {"lowpass", 1500}, {"decay", 0.05}},
+                    {{"wave", "saw"}, {"freq", "A3"}, {"to", 880}, {"start", 0.1}, {"vibrato", {6, 0.3}}}}}},
+        {{"sampleRate", 22050}, {"volume", 3}, {"length", 0.75},
+         {"melody", {{{"wave", "square"}, {"tempo", 150}, {"notes", "C5+E5+G5:8 R:8 B4:4."}}}}},
+        {{"volume", 0.5},
+         {"tones", {{{"wave", "sine"}, {"freq", 660}, {"attack", 0.05}, {"release", 0.2}, {"volume", 0.7}},
+                    {{"wave", "triangle"}, {"freq", "Eb4"}, {"start", 0.05}, {"duration", 0.3}, {"release", 0}}}}},
+    };
+    for (const auto& d : cases) {
+        std::string err;
+        auto now = Synth::Render(d, err);
+        auto later = Synth::RenderOnNeed(d, err);
+        ASSERT_TRUE(now && later) << err;
+        EXPECT_FALSE(later->SamplesMade());
+        EXPECT_EQ(later->Frames(), now->Frames()) << d.dump();
+        EXPECT_EQ(later->Length(), now->Length());
+        EXPECT_EQ(later->sampleRate, now->sampleRate);
+        EXPECT_TRUE(later->Samples() == now->Samples()) << d.dump();
+        EXPECT_TRUE(later->SamplesMade());
+    }
+    // Through the loader and a source: nothing is mixed until it plays, then it sounds.
+    auto s = MakeSource("Audio/Jingle");
+    EXPECT_FALSE(s->clip->SamplesMade());
+    EXPECT_GT(s->ClipLength(), 1.0f);
+    Frames(1);
+    EXPECT_FALSE(s->clip->SamplesMade());
+    s->Play();
+    Frames(10);
+    EXPECT_TRUE(s->clip->SamplesMade());
+    EXPECT_GT(Audio::OutputPeak(), 0.05f);
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/resources/Audio/Jingle.synth");
+    std::string err;
+    auto now = Synth::Render(json::parse(in), err);
+    ASSERT_TRUE(now) << err;
+    EXPECT_TRUE(s->clip->Samples() == now->Samples());
+}
+
+// Readers on several threads at once: the samples are made once and every reader sees them whole.
+TEST_F(AudioTest, ClipsMadeOnNeedAreMadeOnceWhoeverAsksFirst) {
+    std::atomic<int> made{0};
+    auto clip = AudioClip::OnNeed(4096, 2, 22050, [&made] {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // readers arrive while it is being made
+        return std::vector<int16_t>(4096 * 2, 7);
+    });
+    EXPECT_EQ(clip->Frames(), 4096);
+    std::vector<std::thread> readers;
+    std::atomic<int> whole{0};
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&] {
+            const auto& v = clip->Samples();
+            if (v.size() == 4096u * 2 && v.front() == 7 && v.back() == 7) ++whole;
+        });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_EQ(whole.load(), 4);
+    EXPECT_EQ(clip->Frames(), 4096);
 }
 
 }  // namespace
