@@ -62,19 +62,33 @@ bool ReadEnvelope(const json& j, Tone& t, std::string& error) {
     return true;
 }
 
+// Every sample is computed with exactly the operations of the plain formula (the same
+// samples on every build); only what is the same for the whole tone is taken out of the loop.
 void RenderTone(const Tone& t, int rate, std::vector<float>& mix, Rng& rng) {
     const size_t begin = size_t(std::max(0.0, t.start) * rate);
     const double total = t.duration + t.release;
     const size_t n = size_t(total * rate);
+    if (begin >= mix.size()) return;
+    const size_t count = std::min(n, mix.size() - begin);
+    float* out = mix.data() + begin;
     double phase = 0, lp = 0;
     const double lpAlpha = t.lowpass > 0 ? 1 - std::exp(-kTau * t.lowpass / rate) : 1;
-    for (size_t i = 0; i < n && begin + i < mix.size(); ++i) {
+    const bool glide = t.to > 0 && t.duration > 0;
+    const double glideRatio = t.to / t.freq;
+    const double vibOmega = kTau * t.vibRate;
+    const bool steady = !glide && !(t.vibRate > 0);
+    const double steadyStep = t.freq / rate;  // f / rate when f stays t.freq
+    for (size_t i = 0; i < count; ++i) {
         double time = double(i) / rate;
-        double f = t.freq;
-        if (t.to > 0 && t.duration > 0) f = t.freq * std::pow(t.to / t.freq, std::min(1.0, time / t.duration));
-        if (t.vibRate > 0) f *= std::pow(2.0, t.vibDepth * std::sin(kTau * t.vibRate * time) / 12.0);
-        phase += f / rate;
-        phase -= std::floor(phase);
+        if (steady) {
+            phase += steadyStep;
+        } else {
+            double f = t.freq;
+            if (glide) f = t.freq * std::pow(glideRatio, std::min(1.0, time / t.duration));
+            if (t.vibRate > 0) f *= std::pow(2.0, t.vibDepth * std::sin(vibOmega * time) / 12.0);
+            phase += f / rate;
+        }
+        if (phase >= 1) phase -= std::floor(phase);  // the phase never falls below 0
         double s;
         switch (t.wave) {
             case Wave::Sine: s = std::sin(kTau * phase); break;
@@ -88,7 +102,7 @@ void RenderTone(const Tone& t, int rate, std::vector<float>& mix, Rng& rng) {
         if (t.attack > 0 && time < t.attack) env = time / t.attack;
         if (time > t.duration) env *= t.release > 0 ? std::max(0.0, 1 - (time - t.duration) / t.release) : 0;
         if (t.decay > 0) env *= std::exp(-time / t.decay);
-        mix[begin + i] += float(lp * env * t.volume);
+        out[i] += float(lp * env * t.volume);
     }
 }
 
