@@ -385,6 +385,15 @@ TEST_F(AudioTest, SynthesizedClipsAreMixedAtTheirFirstPlayWithTheSameSamples) {
         EXPECT_TRUE(later->Samples() == now->Samples()) << d.dump();
         EXPECT_TRUE(later->SamplesMade());
     }
+    // Encoding reads the samples too: a clip not yet mixed is mixed for it, not refused.
+    std::string err;
+    auto unmade = Synth::RenderOnNeed(cases[0], err);
+    ASSERT_TRUE(unmade) << err;
+    const std::string ogg = OutputPath("later.ogg");
+    ASSERT_TRUE(WriteOggFile(*unmade, ogg, err)) << err;
+    auto back = DecodeOggFile(ogg, err, false);
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(back->Frames(), unmade->Frames());
     // Through the loader and a source: nothing is mixed until it plays, then it sounds.
     auto s = MakeSource("Audio/Jingle");
     EXPECT_FALSE(s->clip->SamplesMade());
@@ -396,7 +405,6 @@ TEST_F(AudioTest, SynthesizedClipsAreMixedAtTheirFirstPlayWithTheSameSamples) {
     EXPECT_TRUE(s->clip->SamplesMade());
     EXPECT_GT(Audio::OutputPeak(), 0.05f);
     std::ifstream in(std::string(TEST_DATA_DIR) + "/resources/Audio/Jingle.synth");
-    std::string err;
     auto now = Synth::Render(json::parse(in), err);
     ASSERT_TRUE(now) << err;
     EXPECT_TRUE(s->clip->Samples() == now->Samples());
