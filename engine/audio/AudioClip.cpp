@@ -31,8 +31,10 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> s, int ch
     return c;
 }
 
-std::shared_ptr<AudioClip> AudioClip::OnNeed(int64_t frames, int ch, int rate, std::function<std::vector<int16_t>()> make) {
+std::shared_ptr<AudioClip> AudioClip::OnNeed(int64_t frames, int ch, int rate, std::function<std::vector<int16_t>()> make,
+                                             std::function<std::unique_ptr<ClipReader>()> reader) {
     auto c = FromSamples({}, ch, rate);
+    c->openReader_ = std::move(reader);
     c->onNeed_ = true;
     c->onNeedFrames_ = std::max<int64_t>(0, frames);
     c->make_ = std::move(make);

@@ -19,6 +19,15 @@
 
 namespace engine {
 
+// Reads a clip's samples a piece at a time while it plays (a long synthesized clip).
+class ClipReader {
+public:
+    virtual ~ClipReader() = default;
+    // Up to `frames` frames (interleaved) from the reading position; fewer only at the end.
+    virtual int64_t Read(int16_t* out, int64_t frames) = 0;
+    virtual void Seek(int64_t frame) = 0;
+};
+
 class AudioClip : public Asset {
 public:
     ~AudioClip() override;
@@ -40,8 +49,13 @@ public:
                                                   const std::string& name = {});
     // A clip of `frames` frames whose samples `make` gives when they are first needed
     // (Samples(), a play); its length is known before.
+    // With `reader`, a source plays it from readers it opens (mixing as it plays) instead of
+    // making all its samples at its first play.
     static std::shared_ptr<AudioClip> OnNeed(int64_t frames, int channels, int sampleRate,
-                                             std::function<std::vector<int16_t>()> make);
+                                             std::function<std::vector<int16_t>()> make,
+                                             std::function<std::unique_ptr<ClipReader>()> reader = {});
+    bool ReadWhilePlaying() const { return bool(openReader_); }
+    std::unique_ptr<ClipReader> OpenReader() const { return openReader_ ? openReader_() : nullptr; }
     // The samples, interleaved; empty for a streamed clip. Made now if they were left for
     // later (safe from any thread: the first caller makes them, the others wait for them).
     const std::vector<int16_t>& Samples() const;
@@ -60,6 +74,7 @@ private:
     int64_t onNeedFrames_ = 0;
     mutable std::mutex makeLock_;
     mutable std::function<std::vector<int16_t>()> make_;
+    std::function<std::unique_ptr<ClipReader>()> openReader_;  // set at creation only
 };
 
 // Decoders, exposed for tests and tools. Empty result (with the reason) on bad data.

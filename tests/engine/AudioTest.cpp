@@ -410,6 +410,69 @@ TEST_F(AudioTest, SynthesizedClipsAreMixedAtTheirFirstPlayWithTheSameSamples) {
     EXPECT_TRUE(s->clip->Samples() == now->Samples());
 }
 
+// A long clip whose gain is known before mixing is mixed piece by piece as it plays: any pieces,
+// and any place it is read from, give exactly the samples of a whole render.
+TEST_F(AudioTest, LongSynthesizedClipsAreMixedAsTheyPlayWithTheSameSamples) {
+    using nlohmann::json;
+    json music = {{"volume", 0.5}, {"length", 3.5},
+                  {"melody", {{{"wave", "saw"}, {"tempo", 140}, {"lowpass", 1200}, {"decay", 0.2}, {"volume", 0.3},
+                               {"notes", "A2:8 A3:8 F2:8 F3:8 C3+G3:4 R:8 G2:8 B3:4. A2:8 E3:8 A2:2"}},
+                              {{"wave", "triangle"}, {"tempo", 140}, {"attack", 0.05}, {"release", 0.3}, {"volume", 0.2},
+                               {"notes", "E5:2 C5:2 D5:1"}}}},
+                  {"tones", {{{"wave", "noise"}, {"start", 0.5}, {"duration", 0.04}, {"decay", 0.01}, {"volume", 0.2}},
+                             {{"wave", "sine"}, {"freq", 880}, {"to", 440}, {"start", 1}, {"vibrato", {5, 0.4}}, {"volume", 0.3}},
+                             {{"wave", "noise"}, {"start", 2.2}, {"duration", 0.04}, {"lowpass", 5000}, {"volume", 0.2}}}}};
+    std::string err;
+    auto whole = Synth::Render(music, err);
+    auto clip = Synth::RenderOnNeed(music, err);
+    ASSERT_TRUE(whole && clip) << err;
+    ASSERT_TRUE(clip->ReadWhilePlaying());
+    const auto& want = whole->Samples();
+    auto reader = clip->OpenReader();
+    std::vector<int16_t> got, piece(5000);
+    for (int64_t step : {1000, 4096, 7, 5000}) {
+        for (int64_t n; (n = reader->Read(piece.data(), step)) > 0;) {
+            got.insert(got.end(), piece.begin(), piece.begin() + n);
+            if (got.size() % 3 == 0) break;  // change the piece size now and then
+        }
+    }
+    for (int64_t n; (n = reader->Read(piece.data(), 5000)) > 0;) got.insert(got.end(), piece.begin(), piece.begin() + n);
+    EXPECT_TRUE(got == want) << got.size() << " of " << want.size();
+    const int64_t from = 2 * 44100 + 17;
+    reader->Seek(from);
+    std::vector<int16_t> rest;
+    for (int64_t n; (n = reader->Read(piece.data(), 4096)) > 0;) rest.insert(rest.end(), piece.begin(), piece.begin() + n);
+    EXPECT_TRUE(rest == std::vector<int16_t>(want.begin() + from, want.end()));
+
+    // Short clips, and ones that may need scaling down, are mixed whole at their first play.
+    EXPECT_FALSE(Synth::RenderOnNeed({{"tones", {{{"duration", 0.3}}}}}, err)->ReadWhilePlaying());
+    json loud = music;
+    loud["volume"] = 3;
+    EXPECT_FALSE(Synth::RenderOnNeed(loud, err)->ReadWhilePlaying());
+
+    // Played by a source: it sounds, loops on the frame clock and never mixes the whole clip.
+    auto s = MakeSource("Audio/Beep");
+    s->clip = clip;
+    s->loop = true;
+    Frames(1);
+    s->Play();
+    Frames(60);
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 1.0f, 0.03f);
+    EXPECT_GT(Audio::OutputPeak(), 0.05f);
+    Frames(180);  // past the end: back near the start
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 0.5f, 0.03f);
+    s->loop = false;
+    s->SetTime(3.0f);  // from a place in the middle of a tone
+    Frames(6);
+    EXPECT_NEAR(s->Time(), 3.1f, 0.03f);
+    Frames(30);
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), s->ClipLength(), 1e-4f);
+    EXPECT_FALSE(clip->SamplesMade());
+}
+
 // Readers on several threads at once: the samples are made once and every reader sees them whole.
 TEST_F(AudioTest, ClipsMadeOnNeedAreMadeOnceWhoeverAsksFirst) {
     std::atomic<int> made{0};
