@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -65,6 +66,12 @@ void ReportCallbackFailure(const Component* c, const std::string& who, const cha
 // ---------------------------------------------------------------- component
 
 Transform& Component::transform() const { return object_->transform(); }
+
+namespace {
+uint64_t componentListChanges = 0;
+}  // namespace
+
+uint64_t ComponentListChanges() { return componentListChanges; }
 const std::string& Component::TypeName() const {
     static const std::string none = "?";
     return type_ ? type_->name : none;
@@ -381,6 +388,7 @@ Ref<Component> World::AddComponent(Object& object, const TypeInfo& type) {
     c->creationSeq_ = nextSeq_++;
     Component* raw = c.get();
     object.components_.push_back(std::move(c));
+    ++componentListChanges;
     if (!object.inTemplate_) creationList_.emplace_back(raw);
     if (object.activeInHierarchy_) {
         Ref<Component> keep(raw);
@@ -587,6 +595,7 @@ void World::RemoveComponentNow(Component& c) {
         if (it->get() == &c) {
             graveComponents_.push_back(std::move(*it));
             list.erase(it);
+            ++componentListChanges;
             break;
         }
 }
@@ -600,6 +609,7 @@ void World::DestroySubtreeNow(Object& root) {
         for (Object* c : o.children_) collect(*c);
     };
     collect(root);
+    ++componentListChanges;
     // Hooks first, with every handle still valid: disable, then destruction.
     for (Object* o : order) {
         std::vector<Ref<Component>> comps;

@@ -19,6 +19,8 @@ struct ColliderCore {
     int layer = 0;
     bool builtTrigger = false;
     uint64_t heardStamp = 0, heardSignature = 0;  // the listener check, once per step
+    uint64_t heardChanges = 0;                    // the component list count it was made at
+    Ref<Body> heardBody;                          // and the body it was made for
     bool heard = false;
 };
 

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentChanges.h"
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
 #include "engine/core/World.h"
@@ -175,7 +176,13 @@ public:
 
     // Creates what is missing and writes moved transforms into the world. The full form
     // (before a step) also notices direct writes to shape and body fields.
-    void Sync(bool full) {
+    void Sync(bool full) { Self().SyncPhases(full); }
+
+protected:
+    // The phases of Sync over every body and collider. A world may hide this with a walk
+    // that skips what cannot have changed, as long as it makes the same library calls in
+    // the same order.
+    void SyncPhases(bool full) {
         WorldT& w = Self();
         w.BeforeSync();
         for (size_t i = 0; i < bodies_.size(); ++i)
@@ -188,6 +195,7 @@ public:
         w.AfterSync();
     }
 
+public:
     // One physics step of the frame loop: sync, step, copy back, pairs, callbacks.
     void Step() {
         WorldT& w = Self();
@@ -218,6 +226,15 @@ protected:
     bool Heard(Collider& c, bool inStep) {
         auto& k = WorldT::Core(c);
         if (inStep && k.heardStamp == stepCount_) return k.heard;
+        // The answer depends on the component types of two objects only: it holds while no
+        // object's components changed and the collider belongs to the same body.
+        uint64_t changes = ComponentListChanges();
+        if (k.heardStamp != 0 && k.heardChanges == changes && k.heardBody == k.attached) {
+            k.heardStamp = stepCount_;
+            return k.heard;
+        }
+        k.heardChanges = changes;
+        k.heardBody = k.attached;
         const Object& own = c.object();
         const Object* body = nullptr;
         if (Body* b = k.attached.Get(); b && &b->object() != &own) body = &b->object();

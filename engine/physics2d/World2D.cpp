@@ -256,14 +256,21 @@ void World2D::BeginContact(b2Contact* contact) {
 void World2D::AddBody(Body2D& b) {
     if (b.registered_) return;
     b.registered_ = true;
+    b.index_ = bodies_.size();
     bodies_.emplace_back(&b);
+    libraryStale_ = true;
     attachDirty_ = true;
+}
+
+Body2D* World2D::BodyOf(const b2Body* lb) {
+    return reinterpret_cast<Body2D*>(const_cast<b2Body*>(lb)->GetUserData().pointer);
 }
 
 void World2D::RemoveBody(Body2D& b) {
     if (!b.registered_) return;
     b.registered_ = false;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), Ref<Body2D>(&b)), bodies_.end());
+    indicesStale_ = libraryStale_ = true;
     // Its colliders fall back to a host of their own (or another body) at the next sync.
     for (auto& r : b.colliders_)
         if (Collider2D* c = r.Get()) {
@@ -280,6 +287,10 @@ void World2D::RemoveBody(Body2D& b) {
     b.pendingAngularVelocity_ = 0;
     b.pendingForce_ = b.pendingImpulse_ = {0, 0};
     b.pendingTorque_ = b.pendingAngularImpulse_ = 0;
+    if (b.finishQueued_) {
+        finish_.erase(std::remove(finish_.begin(), finish_.end(), &b), finish_.end());
+        b.finishQueued_ = false;
+    }
     attachDirty_ = true;
 }
 
@@ -306,14 +317,14 @@ void World2D::DestroyFixtures(Collider2D& c) {
     if (c.host_)
         for (b2Fixture* f : c.fixtures_) c.host_->DestroyFixture(f);
     c.fixtures_.clear();
-    if (Body2D* b = c.core_.attached.Get()) b->massDirty_ = true;
+    if (Body2D* b = c.core_.attached.Get()) MassChanged(*b);
 }
 
 void World2D::Detach(Collider2D& c) {
     if (Body2D* b = c.core_.attached.Get()) {
         auto& l = b->colliders_;
         l.erase(std::remove(l.begin(), l.end(), Ref<Collider2D>(&c)), l.end());
-        b->massDirty_ = true;
+        MassChanged(*b);
     }
     c.core_.attached.Reset();
 }
@@ -338,7 +349,9 @@ void World2D::CreateBody(Body2D& b) {
     def.angularDamping = b.angularDamping;
     def.fixedRotation = b.freezeRotation;
     def.bullet = b.continuous;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
     b.body_ = NewLibraryBody(def);
+    libraryStale_ = true;
     b.appliedType_ = b.bodyType;
     b.appliedGravityScale_ = b.gravityScale;
     b.appliedLinearDamping_ = b.linearDamping;
@@ -447,7 +460,7 @@ void World2D::WakeAround(const b2AABB& box) {
 }
 
 void World2D::SyncCollider(Collider2D& c, bool full) {
-    const Transform& t = c.transform();
+    const Transform& t = c.object().transform();
     uint64_t v = t.Version();
     int layer = c.object().Layer();
     if (layer != c.core_.layer) {
@@ -503,7 +516,7 @@ void World2D::Rebuild(Collider2D& c, Body2D* body, const float rel[6]) {
             body->colliders_.emplace_back(&c);
         }
         c.host_ = body->body_;
-        body->massDirty_ = true;
+        MassChanged(*body);
     } else {
         Detach(c);
         if (!c.ownBody_) {
@@ -561,6 +574,52 @@ void World2D::Rebuild(Collider2D& c, Body2D* body, const float rel[6]) {
     for (b2Fixture* f : c.fixtures_) WakeAround(f->GetAABB(0));
 }
 
+bool World2D::Unchanged(const Body2D& b) const {
+    if (!b.body_ || b.massDirty_) return false;
+    if (b.appliedType_ != b.bodyType || b.appliedMass_ != b.mass || b.appliedGravityScale_ != b.gravityScale ||
+        b.appliedLinearDamping_ != b.linearDamping || b.appliedAngularDamping_ != b.angularDamping ||
+        b.appliedConstraints_ != FlagsOf(b) || b.appliedContinuous_ != b.continuous)
+        return false;
+    if (b.pendingForce_.x != 0 || b.pendingForce_.y != 0 || b.pendingImpulse_.x != 0 || b.pendingImpulse_.y != 0 ||
+        b.pendingTorque_ != 0 || b.pendingAngularImpulse_ != 0)
+        return false;
+    return b.syncedVersion_ == b.object().transform().Version();
+}
+
+void World2D::QueueFinish(Body2D& b) {
+    if (b.finishQueued_) return;
+    b.finishQueued_ = true;
+    finish_.push_back(&b);
+}
+
+// The skeleton's walk, minus the calls that cannot do anything: an unchanged body's
+// PrepareBody and FinishBody touch neither the library nor the body. Bodies are still
+// prepared in their order (a moved body's place in the broad phase's move buffer decides
+// the order of its new contacts); finishing a body (mass data, pending forces) concerns
+// that body alone, so the queue's order does not matter.
+void World2D::SyncPhases(bool full) {
+    BeforeSync();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body2D* b = bodies_[i].Get();
+        if (!b || (!fullWalk && Unchanged(*b))) continue;
+        PrepareBody(*b);
+        QueueFinish(*b);
+    }
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (Collider2D* c = colliders_[i].Get()) SyncCollider(*c, full);
+    attachDirty_ = false;
+    if (fullWalk) {
+        for (size_t i = 0; i < bodies_.size(); ++i)
+            if (Body2D* b = bodies_[i].Get()) FinishBody(*b);
+    } else {
+        // FinishBody queues nothing, so the list stays as it is while it runs.
+        for (Body2D* b : finish_) FinishBody(*b);
+    }
+    for (Body2D* b : finish_) b->finishQueued_ = false;
+    finish_.clear();
+    AfterSync();
+}
+
 void World2D::BeforeSync() {
     if (refilterAll_) {
         refilterAll_ = false;
@@ -592,12 +651,36 @@ void World2D::FinishBody(Body2D& b) {
 
 // ---------------------------------------------------------------- step
 
+void World2D::MarkAwake() {
+    if (indicesStale_ || libraryStale_) {
+        library_.assign(bodies_.size(), nullptr);
+        for (size_t i = 0; i < bodies_.size(); ++i)
+            if (Body2D* b = bodies_[i].Get()) {
+                b->index_ = i;
+                library_[i] = b->body_;
+            }
+        indicesStale_ = libraryStale_ = false;
+    }
+    awake_.resize(bodies_.size(), 0);
+    if (fullWalk) {
+        std::fill(awake_.begin(), awake_.end(), uint8_t(1));
+        return;
+    }
+    // A sleeping body costs a look at its library flags, nothing more.
+    for (size_t i = 0; i < library_.size(); ++i)
+        if (b2Body* lb = library_[i]; lb && lb->IsAwake() && lb->GetType() != b2_staticBody) awake_[i] = 1;
+}
+
 void World2D::BeforeStep() {
     const Vec2 g = Settings().gravity2d;
     world_->SetGravity({g.x, g.y});
-    // Frozen axes: no velocity along them during the step.
-    for (auto& r : bodies_) {
-        Body2D* b = r.Get();
+    // Bodies awake now may move in the step and be put to sleep at its end; a body asleep
+    // now that the step moves (woken by a neighbour) is awake after it.
+    MarkAwake();
+    // Frozen axes: no velocity along them during the step (a sleeping body has none).
+    for (size_t i = 0; i < awake_.size(); ++i) {
+        if (!awake_[i]) continue;
+        Body2D* b = bodies_[i].Get();
         if (!b || !b->body_ || b->bodyType != BodyType2D::Dynamic) continue;
         if (b->freezePositionX || b->freezePositionY) {
             b2Vec2 v = b->body_->GetLinearVelocity();
@@ -612,48 +695,57 @@ void World2D::BeforeStep() {
 void World2D::StepLibrary() { world_->Step(Settings().fixedStep, 8, 3); }
 
 void World2D::CopyBack() {
-    for (auto& r : bodies_) {
-        Body2D* b = r.Get();
-        if (!b || !b->body_ || b->bodyType == BodyType2D::Static) continue;
-        b2Body* lb = b->body_;
-        if (b->bodyType == BodyType2D::Dynamic && (b->freezePositionX || b->freezePositionY)) {
-            b2Vec2 p = lb->GetPosition();
-            b2Vec2 v = lb->GetLinearVelocity();
-            if (b->freezePositionX) p.x = b->lockedPosition_.x, v.x = 0;
-            if (b->freezePositionY) p.y = b->lockedPosition_.y, v.y = 0;
-            if (p != lb->GetPosition()) lb->SetTransform(p, lb->GetAngle());
-            lb->SetLinearVelocity(v);
-        }
-        const b2Transform& xf = lb->GetTransform();
-        float angle = lb->GetAngle();
-        if (xf.p.x == b->lastX_ && xf.p.y == b->lastY_ && angle == b->lastAngle_) continue;
-        Transform& t = b->transform();
-        if (b->syncedVersion_ == t.Version()) {
-            // Dynamic bodies, and kinematic ones that move by their own velocity. A root's
-            // local pose is its world pose (no world matrices to rebuild).
-            float deltaDeg = (angle - b->lastAngle_) * kRad2Deg;
-            bool root = !b->object().ParentPtr();
-            Vec3 pos = root ? t.LocalPosition() : t.Position();
-            Quat rot = root ? t.LocalRotation() : t.Rotation();
-            Vec3 to{xf.p.x, xf.p.y, pos.z};
-            if (deltaDeg != 0) {
-                rot = AngleAxis(deltaDeg, {0, 0, 1}) * rot;
-                if (root) t.SetLocalPose(to, rot);
-                else t.SetPositionAndRotation(to, rot);
-            } else if (root) {
-                t.SetLocalPosition(to);
-            } else {
-                t.SetPosition(to);
-            }
-            b->syncedVersion_ = t.Version();
-            // Colliders riding on the body moved with it.
-            for (auto& cr : b->colliders_)
-                if (Collider2D* c = cr.Get()) c->core_.syncedVersion = c->transform().Version();
-        }
-        b->lastX_ = xf.p.x;
-        b->lastY_ = xf.p.y;
-        b->lastAngle_ = angle;
+    MarkAwake();
+    // In the order of the bodies (a body on a child of another body's object reads its
+    // parent's pose as already copied, as it always did).
+    for (size_t i = 0; i < awake_.size(); ++i) {
+        if (!awake_[i]) continue;
+        awake_[i] = 0;
+        if (Body2D* b = bodies_[i].Get()) CopyBackBody(*b);
     }
+}
+
+void World2D::CopyBackBody(Body2D& body) {
+    Body2D* b = &body;
+    if (!b->body_ || b->bodyType == BodyType2D::Static) return;
+    b2Body* lb = b->body_;
+    if (b->bodyType == BodyType2D::Dynamic && (b->freezePositionX || b->freezePositionY)) {
+        b2Vec2 p = lb->GetPosition();
+        b2Vec2 v = lb->GetLinearVelocity();
+        if (b->freezePositionX) p.x = b->lockedPosition_.x, v.x = 0;
+        if (b->freezePositionY) p.y = b->lockedPosition_.y, v.y = 0;
+        if (p != lb->GetPosition()) lb->SetTransform(p, lb->GetAngle());
+        lb->SetLinearVelocity(v);
+    }
+    const b2Transform& xf = lb->GetTransform();
+    float angle = lb->GetAngle();
+    if (xf.p.x == b->lastX_ && xf.p.y == b->lastY_ && angle == b->lastAngle_) return;
+    Transform& t = b->object().transform();
+    if (b->syncedVersion_ == t.Version()) {
+        // Dynamic bodies, and kinematic ones that move by their own velocity. A root's
+        // local pose is its world pose (no world matrices to rebuild).
+        float deltaDeg = (angle - b->lastAngle_) * kRad2Deg;
+        bool root = !b->object().ParentPtr();
+        Vec3 pos = root ? t.LocalPosition() : t.Position();
+        Quat rot = root ? t.LocalRotation() : t.Rotation();
+        Vec3 to{xf.p.x, xf.p.y, pos.z};
+        if (deltaDeg != 0) {
+            rot = AngleAxis(deltaDeg, {0, 0, 1}) * rot;
+            if (root) t.SetLocalPose(to, rot);
+            else t.SetPositionAndRotation(to, rot);
+        } else if (root) {
+            t.SetLocalPosition(to);
+        } else {
+            t.SetPosition(to);
+        }
+        b->syncedVersion_ = t.Version();
+        // Colliders riding on the body moved with it.
+        for (auto& cr : b->colliders_)
+            if (Collider2D* c = cr.Get()) c->core_.syncedVersion = c->object().transform().Version();
+    }
+    b->lastX_ = xf.p.x;
+    b->lastY_ = xf.p.y;
+    b->lastAngle_ = angle;
 }
 
 // ---------------------------------------------------------------- pairs

@@ -6,6 +6,9 @@
 //   be enabled in any order; they are removed at once when a component leaves;
 // - transforms moved by code are written into the world before each step and query
 //   (only the colliders and bodies whose transform version changed);
+// - a step does work only for what changed: a body whose fields, transform, mass and
+//   pending forces are as last applied costs one comparison in the sync, and only bodies
+//   the library has awake before or after the step are copied back;
 // - its own trigger pass, because Box2D creates no contact unless one body is dynamic:
 //   every trigger fixture queries the broad phase and tests candidates with
 //   b2TestOverlap, whatever the body kinds;
@@ -76,6 +79,12 @@ public:
     // b2ContactListener: the relative velocity at the moment of first touch.
     void BeginContact(b2Contact* contact) override;
 
+    // Every body is prepared, finished and copied back at every step, whether it changed
+    // or not (the walk that change tracking must match call for call; for tests).
+    bool fullWalk = false;
+    // The component behind a library body (none for a body-less collider's own body).
+    static Body2D* BodyOf(const b2Body* lb);
+
 private:
     friend class physics::WorldSkeleton<World2D, Traits2D>;
     World2D();
@@ -87,6 +96,17 @@ private:
     static const physics::ListenerCalls<Traits2D>& Calls();
 
     // ---- the phases of Sync and Step ----
+    void SyncPhases(bool full);
+    // Nothing to apply: fields, transform, mass and pending forces as last applied.
+    bool Unchanged(const Body2D& b) const;
+    // The body's mass data (or pending forces) wait for the end of this or the next sync.
+    void QueueFinish(Body2D& b);
+    void MassChanged(Body2D& b) {
+        b.massDirty_ = true;
+        QueueFinish(b);
+    }
+    // Marks every awake, non-static body for the copy-back.
+    void MarkAwake();
     void BeforeSync();
     void PrepareBody(Body2D& b);
     void SyncCollider(Collider2D& c, bool full);
@@ -95,6 +115,7 @@ private:
     void BeforeStep();
     void StepLibrary();
     void CopyBack();
+    void CopyBackBody(Body2D& b);
     void CollectLibraryPairs();
     void TriggerPass();
     // Contact points (normals from a to b) and b's velocity relative to a's.
@@ -112,6 +133,11 @@ private:
 
     std::unique_ptr<b2World> world_;
     bool refilterAll_ = false;
+    std::vector<Body2D*> finish_;   // bodies queued for FinishBody
+    std::vector<uint8_t> awake_;    // by place in bodies_: awake before or after this step
+    std::vector<b2Body*> library_;  // by place in bodies_: its library body (none yet)
+    bool indicesStale_ = false;     // a body left: places in bodies_ moved
+    bool libraryStale_ = false;     // a body came, left or got its library body
     std::unordered_map<const b2Contact*, b2Vec2> firstTouch_;
 };
 

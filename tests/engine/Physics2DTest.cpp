@@ -1,9 +1,13 @@
 // 2D physics through the component API: trigger and contact reporting for every body
 // kind, queued callbacks that change bodies, queries, forces and constraints.
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/World2D.h"
 #include "tests/engine/TestSupport.h"
 
 namespace enginetest {
@@ -465,6 +469,195 @@ TEST_F(Physics2DTest, APileSettlesTheSameAfterOtherBodiesCameAndWent) {
         EXPECT_EQ(first[i].x, second[i].x) << i;
         EXPECT_EQ(first[i].y, second[i].y) << i;
     }
+}
+
+// The library body behind a component (to read what the world applied to it).
+static b2Body* LibraryBody(const Ref<Body2D>& body) {
+    for (b2Body* lb = physics2d::World2D::Get().Library().GetBodyList(); lb; lb = lb->GetNext())
+        if (physics2d::World2D::BodyOf(lb) == body.Get()) return lb;
+    return nullptr;
+}
+
+// A step does nothing for a body at rest whose fields are as applied; a direct write to any
+// field of a sleeping body or its collider (or to its transform, or its layer) must still
+// reach the library at the very next step, without waking it where the field does not.
+TEST_F(Physics2DTest, WritesToASleepingBodyArePickedUpAtTheNextStep) {
+    Settings().gravity2d = {0, -9.8f};
+    enum class Shape { Circle, Box, Polygon };
+    struct Case {
+        const char* what;
+        Shape shape;
+        std::function<void(Object&)> write;
+        std::function<bool(b2Body&)> applied;
+        bool wakes;
+    };
+    auto body = [](Object& o) { return o.GetComponent<Body2D>(); };
+    auto fixture = [](b2Body& lb) -> b2Fixture& { return *lb.GetFixtureList(); };
+    auto sharedIce = std::make_shared<PhysicsMaterial2D>();
+    const Case cases[] = {
+        {"bodyType", Shape::Circle, [&](Object& o) { body(o)->bodyType = BodyType2D::Kinematic; },
+         [](b2Body& lb) { return lb.GetType() == b2_kinematicBody; }, true},
+        {"mass", Shape::Circle, [&](Object& o) { body(o)->mass = 5; },
+         [](b2Body& lb) { return lb.GetMass() == 5.0f; }, false},
+        {"gravityScale", Shape::Circle, [&](Object& o) { body(o)->gravityScale = -1; },
+         [](b2Body& lb) { return lb.GetGravityScale() == -1.0f; }, false},
+        {"linearDamping", Shape::Circle, [&](Object& o) { body(o)->linearDamping = 3; },
+         [](b2Body& lb) { return lb.GetLinearDamping() == 3.0f; }, false},
+        {"angularDamping", Shape::Circle, [&](Object& o) { body(o)->angularDamping = 2; },
+         [](b2Body& lb) { return lb.GetAngularDamping() == 2.0f; }, false},
+        {"freezeRotation", Shape::Circle, [&](Object& o) { body(o)->freezeRotation = true; },
+         [](b2Body& lb) { return lb.IsFixedRotation(); }, true},
+        {"freezePositionX", Shape::Circle, [&](Object& o) { body(o)->freezePositionX = true; },
+         [](b2Body& lb) { return lb.IsAwake(); }, true},
+        {"continuous", Shape::Circle, [&](Object& o) { body(o)->continuous = true; },
+         [](b2Body& lb) { return lb.IsBullet(); }, false},
+        {"isTrigger", Shape::Circle, [&](Object& o) { o.GetComponent<CircleCollider2D>()->isTrigger = true; },
+         [&](b2Body& lb) { return fixture(lb).IsSensor(); }, true},
+        {"offset", Shape::Circle, [&](Object& o) { o.GetComponent<CircleCollider2D>()->offset = {0.25f, 0}; },
+         [&](b2Body& lb) { return std::fabs(static_cast<b2CircleShape*>(fixture(lb).GetShape())->m_p.x - 0.25f) < 1e-4f; },
+         true},
+        {"density", Shape::Circle, [&](Object& o) { o.GetComponent<CircleCollider2D>()->density = 3; },
+         [&](b2Body& lb) { return fixture(lb).GetDensity() == 3.0f; }, true},
+        {"material", Shape::Circle,
+         [&](Object& o) {
+             auto m = std::make_shared<PhysicsMaterial2D>();
+             m->friction = 0.9f;
+             m->bounciness = 0.5f;
+             o.GetComponent<CircleCollider2D>()->material = m;
+         },
+         [&](b2Body& lb) { return fixture(lb).GetFriction() == 0.9f && fixture(lb).GetRestitution() == 0.5f; }, true},
+        {"a field of the material", Shape::Circle, [&](Object&) { sharedIce->friction = 0.05f; },
+         [&](b2Body& lb) { return fixture(lb).GetFriction() == 0.05f; }, true},
+        {"radius", Shape::Circle, [&](Object& o) { o.GetComponent<CircleCollider2D>()->radius = 0.75f; },
+         [&](b2Body& lb) { return std::fabs(fixture(lb).GetShape()->m_radius - 0.75f) < 1e-4f; }, true},
+        {"size", Shape::Box, [&](Object& o) { o.GetComponent<BoxCollider2D>()->size = {2, 0.5f}; },
+         [&](b2Body& lb) {
+             auto* box = static_cast<b2PolygonShape*>(fixture(lb).GetShape());
+             float lo = box->m_vertices[0].x, hi = lo;
+             for (int i = 1; i < box->m_count; ++i) {
+                 lo = std::min(lo, box->m_vertices[i].x);
+                 hi = std::max(hi, box->m_vertices[i].x);
+             }
+             return std::fabs(hi - lo - 2) < 1e-4f;
+         },
+         true},
+        {"points", Shape::Polygon,
+         [&](Object& o) { o.GetComponent<PolygonCollider2D>()->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}; },
+         [&](b2Body& lb) { return static_cast<b2PolygonShape*>(fixture(lb).GetShape())->m_count == 3; }, true},
+        {"transform", Shape::Circle, [&](Object& o) { o.transform().SetPosition({3, 0.5f, 0}); },
+         [](b2Body& lb) { return std::fabs(lb.GetPosition().x - 3.0f) < 1e-4f; }, true},
+        {"layer", Shape::Circle,
+         [&](Object& o) {
+             Physics2D::IgnoreLayerCollision(5, 0);
+             o.SetLayer(5);
+         },
+         // Losing its contact wakes it (the library wakes both sides of a touching contact it removes).
+         [](b2Body& lb) { return lb.GetContactList() == nullptr; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Physics2D::ResetSettings();
+        sharedIce->friction = 0.4f;
+        auto floor = Make2D({"Floor", {0, -0.5f}, false, BodyType2D::Static, false, false, {20, 1}});
+        Ref<Object> o = Object::Create("Piece");
+        o->SetActive(false);
+        o->transform().SetPosition({0, 0.5f, 0});
+        o->AddComponent<Body2D>();
+        if (c.shape == Shape::Circle) o->AddComponent<CircleCollider2D>()->material = sharedIce;
+        else if (c.shape == Shape::Box) o->AddComponent<BoxCollider2D>();
+        else o->AddComponent<PolygonCollider2D>();
+        o->SetActive(true);
+        auto b = o->GetComponent<Body2D>();
+        for (int i = 0; i < 300 && (i < 2 || b->IsAwake()); ++i) Frames(1);
+        ASSERT_FALSE(b->IsAwake());
+        b2Body* lb = LibraryBody(b);
+        ASSERT_NE(lb, nullptr);
+        ASSERT_FALSE(c.applied(*lb));
+        c.write(*o);
+        Frames(1);
+        lb = LibraryBody(b);
+        ASSERT_NE(lb, nullptr);
+        EXPECT_TRUE(c.applied(*lb));
+        EXPECT_EQ(lb->IsAwake(), c.wakes);
+        DestroyImmediate(o);
+        DestroyImmediate(floor);
+        Frames(1);
+    }
+}
+
+// A pile at rest, then moves, direct writes, wakes, removals and a re-activation among its
+// sleeping bodies: the tracked step plays it exactly as a step that visits every body and
+// collider (poses bit for bit, and the same callbacks in the same order).
+TEST_F(Physics2DTest, ASleepingPileReplaysAsAStepThatVisitsEveryBody) {
+    auto play = [&](bool fullWalk) {
+        App::Get().Reset();  // both runs start on the same frame clock
+        Settings().gravity2d = {0, -9.8f};
+        physics2d::World2D::Get().fullWalk = fullWalk;
+        Probe2D::Events().clear();
+        std::vector<Ref<Object>> made;
+        made.push_back(Make2D({"Floor", {0, -0.5f}, false, BodyType2D::Static, false, false, {30, 1}}));
+        for (int i = 0; i < 48; ++i) {
+            Vec2 size{0.5f + 0.1f * float(i % 4), 0.4f + 0.1f * float(i % 3)};
+            Vec2 at{-4.0f + 0.9f * float(i % 9), 0.5f + 0.7f * float(i / 9)};
+            made.push_back(Make2D({"P" + std::to_string(i), at, true, BodyType2D::Dynamic, false, i % 3 == 0, size}));
+        }
+        auto piece = [&](int i) { return made[size_t(i) + 1]; };
+        Frames(500);
+        int asleep = 0;
+        for (int i = 0; i < 48; ++i) asleep += piece(i)->GetComponent<Body2D>()->IsAwake() ? 0 : 1;
+        std::vector<float> trace;
+        auto record = [&] {
+            for (auto& o : made) {
+                if (!o) continue;
+                Vec3 p = o->transform().Position();
+                Quat q = o->transform().Rotation();
+                trace.insert(trace.end(), {p.x, p.y, q.z, q.w});
+            }
+        };
+        const std::function<void()> at[] = {
+            [&] { piece(40)->transform().SetPosition({6, 3, 0}); },  // moved by code, falls alone
+            [&] { piece(20)->GetComponent<Body2D>()->gravityScale = -0.5f; },
+            [&] { piece(20)->GetComponent<Body2D>()->WakeUp(); },
+            [&] { piece(3)->GetComponent<Body2D>()->AddForce({0, 40}, ForceMode2D::Impulse); },
+            [&] { piece(7)->GetComponent<Collider2D>()->isTrigger = true; },
+            [&] { piece(12)->GetComponent<Body2D>()->mass = 4; },
+            [&] { DestroyImmediate(piece(30)); },
+            [&] { piece(25)->SetActive(false); },
+            [&] { piece(25)->SetActive(true); },
+            [&] { piece(44)->GetComponent<Body2D>()->bodyType = BodyType2D::Kinematic; },
+            [&] { piece(44)->GetComponent<Body2D>()->SetVelocity({0.5f, 0}); },
+            [&] { piece(1)->GetComponent<Collider2D>()->offset = {0.1f, 0}; },
+        };
+        for (const auto& change : at) {
+            change();
+            for (int f = 0; f < 40; ++f) {
+                Frames(1);
+                record();
+            }
+        }
+        std::vector<std::string> events = Probe2D::Events();
+        for (auto& o : made)
+            if (o) DestroyImmediate(o);
+        Frames(1);
+        physics2d::World2D::Get().fullWalk = false;
+        return std::make_tuple(asleep, trace, events);
+    };
+    auto [asleep, tracked, trackedEvents] = play(false);
+    auto [asleepFull, full, fullEvents] = play(true);
+    EXPECT_GE(asleep, 40);  // the pile was at rest when the changes began
+    EXPECT_EQ(asleep, asleepFull);
+    ASSERT_EQ(tracked.size(), full.size());
+    size_t firstDiff = 0;
+    while (firstDiff < tracked.size() && tracked[firstDiff] == full[firstDiff]) ++firstDiff;
+    EXPECT_EQ(firstDiff, tracked.size()) << "poses differ from value " << firstDiff;
+    size_t firstEvent = 0;
+    while (firstEvent < std::min(trackedEvents.size(), fullEvents.size()) &&
+           trackedEvents[firstEvent] == fullEvents[firstEvent])
+        ++firstEvent;
+    EXPECT_EQ(trackedEvents.size(), fullEvents.size());
+    EXPECT_EQ(firstEvent, trackedEvents.size()) << "events differ from " << firstEvent << ": "
+                                                << (firstEvent < trackedEvents.size() ? trackedEvents[firstEvent] : "")
+                                                << " / " << (firstEvent < fullEvents.size() ? fullEvents[firstEvent] : "");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ Usage (from the repository root, after `cmake --build --preset release --target 
     python3 tools/bench/bench.py --exe old/pocket-arcade --exe build/release/pocket-arcade   # paired, interleaved
     python3 tools/bench/bench.py --no-window --repeat 5 --markdown
 
-For every scene (and the benchmark scenes in tools/bench/scenes: an empty scene and 200 circles
-falling on a floor) it runs the app and reads the process's own resource use (wait4: user + system
+For every scene (and the benchmark scenes in tools/bench/scenes: an empty scene, and 200 and 2000
+circles falling on a floor) it runs the app and reads the process's own resource use (wait4: user + system
 CPU of all its threads, peak resident memory) besides the wall clock:
 
   start    `--headless --frames 1`: start, load the scene, one frame, quit (median of --repeat runs)
@@ -17,7 +17,7 @@ CPU of all its threads, peak resident memory) besides the wall clock:
            offscreen GL context; CPU per frame = (CPU of the run - CPU of start) / frames
   window   the same in a real window on an Xvfb display of 1280x1024 (the app fits the 1080x1920
            screen into it), with `--dt 1/60`; skipped when Xvfb is missing or with --no-window
-  Bodies200  `--headless --dt 0.01 --frames 1200`, no drawing (the physics and idle cost)
+  Bodies200, Bodies2000  `--headless --dt 0.01 --frames 1200`, no drawing (the physics and idle cost)
 
 Wall times mean little on a loaded machine; CPU times and peak memory hold much better, and the
 paired form (several --exe) interleaves the builds run by run so that they meet the same load.
@@ -33,6 +33,14 @@ import subprocess
 import sys
 import tempfile
 import time
+
+# The benchmark scenes of tools/bench/scenes; the "Bodies" ones are physics runs, never drawn.
+BENCH_ONLY = ["Empty", "Bodies200", "Bodies2000"]
+
+
+def is_bodies(name):
+    return name.startswith("Bodies")
+
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BENCH_SCENES = os.path.join(ROOT, "tools", "bench", "scenes")
@@ -138,7 +146,7 @@ def main():
     for e in exes:
         if not os.access(e, os.X_OK):
             sys.exit(f"bench: {e} is not an executable (build the release app first)")
-    names = data_scenes(args.data) + ["Empty", "Bodies200"]
+    names = data_scenes(args.data) + BENCH_ONLY
     if args.scenes:
         want = args.scenes.split(",")
         names = [n for n in want]
@@ -158,13 +166,13 @@ def main():
             base = ["--assets", assets, "--scene", name, "--seed", "1"]
             for _ in range(args.repeat):
                 for e in exes:
-                    if name == "Bodies200":
+                    if is_bodies(name):
                         r = run_measured([e, "--headless", "--dt", "0.01", "--frames", "1200"] + base,
                                          env_headless)
                         results[e][name]["bodies"].append(r)
                     r = run_measured([e, "--headless", "--frames", "1"] + base, env_headless)
                     results[e][name]["start"].append(r)
-            if name == "Bodies200" or name == "Empty":
+            if name in BENCH_ONLY:
                 continue
             for _ in range(args.draw_repeat):
                 for e in exes:
@@ -227,7 +235,7 @@ def main():
             return row["scene"] + (" (FAILED)" if row["failed"] else "")
         if key in row:
             return fmt.format(row[key])
-        if row["scene"] == "Bodies200" and key == "drawCpuMs":
+        if "runWallS" in row and key == "drawCpuMs":
             return "run {:.3f} s, CPU {:.3f} s, {:.0f} MB".format(row["runWallS"], row["runCpuS"], row["runMb"])
         return "-"
 
