@@ -5,7 +5,8 @@
 //   X.ogg    Ogg Vorbis (libvorbisfile); long clips (over 20 s) are streamed while
 //            they play instead of being decoded whole
 //   X.synth  a sound synthesized from a small description (Synth.h): checked and its
-//            length known at load, its samples mixed at its first play
+//            length known at load, its samples mixed at its first play (a long one
+//            piece by piece as it plays, when its gain is known before mixing)
 #pragma once
 
 #include <cstdint>
