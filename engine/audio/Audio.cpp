@@ -27,7 +27,7 @@ std::shared_ptr<Asset> LoadClip(const std::string& file, const std::string&, int
         std::ifstream in(file);
         auto j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_discarded()) err = "not valid JSON";
-        else c = Synth::Render(j, err);
+        else c = Synth::RenderOnNeed(j, err);  // mixed at its first play
     } else {
         std::ifstream in(file, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -24,11 +24,39 @@ AudioClip::~AudioClip() {
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> s, int ch, int rate, const std::string& name) {
     auto c = std::make_shared<AudioClip>();
-    c->samples = std::move(s);
+    c->samples_ = std::move(s);
     c->channels = ch == 2 ? 2 : 1;
     c->sampleRate = std::max(1000, rate);
     c->name = name;
     return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::OnNeed(int64_t frames, int ch, int rate, std::function<std::vector<int16_t>()> make,
+                                             std::function<std::unique_ptr<ClipReader>()> reader) {
+    auto c = FromSamples({}, ch, rate);
+    c->openReader_ = std::move(reader);
+    c->onNeed_ = true;
+    c->onNeedFrames_ = std::max<int64_t>(0, frames);
+    c->make_ = std::move(make);
+    return c;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (onNeed_) {
+        std::lock_guard<std::mutex> lock(makeLock_);
+        if (make_) {
+            samples_ = make_();
+            samples_.resize(size_t(onNeedFrames_) * size_t(channels));  // exactly the length told before
+            make_ = nullptr;
+        }
+    }
+    return samples_;
+}
+
+bool AudioClip::SamplesMade() const {
+    if (!onNeed_) return true;
+    std::lock_guard<std::mutex> lock(makeLock_);
+    return !make_;
 }
 
 // ---- WAV: every chunk length is checked against the bytes that remain ----
@@ -160,12 +188,12 @@ std::shared_ptr<AudioClip> DecodeOggFile(const std::string& file, std::string& e
         }
     }
     ov_clear(&vf);
-    clip->samples = std::move(out);
+    clip->samples_ = std::move(out);
     return clip;
 }
 
 bool WriteOggFile(const AudioClip& clip, const std::string& file, std::string& error, float quality) {
-    if (clip.Streamed() || clip.samples.empty()) {
+    if (clip.Streamed() || clip.Samples().empty()) {
         error = "nothing to encode";
         return false;
     }
@@ -202,6 +230,7 @@ bool WriteOggFile(const AudioClip& clip, const std::string& file, std::string& e
              std::fwrite(p.body, 1, size_t(p.body_len), out) == size_t(p.body_len);
     };
     while (ogg_stream_flush(&os, &og)) write(og);
+    const auto& samples = clip.Samples();
     const int64_t frames = clip.Frames();
     const int64_t chunk = 4096;
     for (int64_t at = 0;; at += chunk) {
@@ -212,7 +241,7 @@ bool WriteOggFile(const AudioClip& clip, const std::string& file, std::string& e
             float** buf = vorbis_analysis_buffer(&vd, int(n));
             for (int64_t i = 0; i < n; ++i)
                 for (int c = 0; c < clip.channels; ++c)
-                    buf[c][i] = clip.samples[size_t((at + i) * clip.channels + c)] / 32768.0f;
+                    buf[c][i] = samples[size_t((at + i) * clip.channels + c)] / 32768.0f;
             vorbis_analysis_wrote(&vd, int(n));
         }
         while (vorbis_analysis_blockout(&vd, &vb) == 1) {

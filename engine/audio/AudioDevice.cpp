@@ -171,12 +171,14 @@ void SetListenerGain(float g) {
 }
 
 unsigned BufferFor(const AudioClip& c) {
-    if (!g_open || c.Streamed() || c.samples.empty()) return 0;
+    if (!g_open || c.Streamed() || c.Frames() == 0) return 0;
     if (c.alBuffer && c.alGeneration == g_generation) return c.alBuffer;
+    const auto& samples = c.Samples();  // a synthesized clip is mixed at its first play
+    if (samples.empty()) return 0;
     ALuint b = 0;
     alGenBuffers(1, &b);
-    alBufferData(b, c.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, c.samples.data(),
-                 ALsizei(c.samples.size() * sizeof(int16_t)), c.sampleRate);
+    alBufferData(b, c.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 ALsizei(samples.size() * sizeof(int16_t)), c.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &b);
         return 0;

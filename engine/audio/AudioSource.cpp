@@ -34,8 +34,9 @@ struct AudioSource::Voice {
     bool loop = false;
     double vtime = 0;
     bool vdone = false;
-    // streaming
+    // streaming: an Ogg file, or a clip mixed as it plays
     OggVorbis_File* vf = nullptr;
+    std::unique_ptr<ClipReader> reader;
     ALuint buffers[kStreamBuffers] = {};
     int64_t queuedFrames[kStreamBuffers] = {};
     int head = 0, queued = 0;
@@ -51,10 +52,12 @@ struct AudioSource::Voice {
             delete vf;
             vf = nullptr;
         }
+        reader.reset();
         if (buffers[0] && audio_detail::IsOpen()) alDeleteBuffers(kStreamBuffers, buffers);
         std::fill(std::begin(buffers), std::end(buffers), 0u);
         queued = head = 0;
     }
+    bool Streaming() const { return vf || reader; }
     ALint State() const {
         if (!src) return vdone ? AL_STOPPED : AL_PLAYING;
         ALint s = AL_STOPPED;
@@ -63,7 +66,7 @@ struct AudioSource::Voice {
     }
     double Seconds() const {
         if (!src) return vtime;
-        if (vf) {
+        if (Streaming()) {
             ALint off = 0;
             alGetSourcei(src, AL_SAMPLE_OFFSET, &off);
             int64_t total = std::max<int64_t>(1, clip->Frames());
@@ -76,6 +79,22 @@ struct AudioSource::Voice {
     // Decodes one buffer's worth; false at the end of the data.
     bool Decode(ALuint buf, int64_t& frames) {
         std::vector<int16_t> pcm(size_t(kStreamFrames) * size_t(clip->channels));
+        if (reader) {
+            frames = 0;
+            while (frames < kStreamFrames) {
+                int64_t n = reader->Read(pcm.data() + size_t(frames) * size_t(clip->channels), kStreamFrames - frames);
+                if (n <= 0) {
+                    if (!loop || clip->Frames() == 0) break;
+                    reader->Seek(0);
+                    continue;
+                }
+                frames += n;
+            }
+            if (frames == 0) return false;
+            alBufferData(buf, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                         ALsizei(size_t(frames) * size_t(clip->channels) * 2), clip->sampleRate);
+            return true;
+        }
         size_t bytes = 0, want = pcm.size() * 2;
         int section = 0;
         while (bytes < want) {
@@ -94,7 +113,7 @@ struct AudioSource::Voice {
         return true;
     }
     void Refill() {
-        if (!vf || !src) return;
+        if (!Streaming() || !src) return;
         ALint processed = 0;
         alGetSourcei(src, AL_BUFFERS_PROCESSED, &processed);
         while (processed-- > 0 && queued > 0) {
@@ -121,12 +140,18 @@ struct AudioSource::Voice {
         if (vf) {
             ov_clear(vf);
             delete vf;
-        }
-        vf = new OggVorbis_File;
-        if (ov_fopen(clip->streamFile.c_str(), vf) != 0) {
-            delete vf;
             vf = nullptr;
-            return false;
+        }
+        if (clip->ReadWhilePlaying()) {
+            reader = clip->OpenReader();
+            if (!reader) return false;
+        } else {
+            vf = new OggVorbis_File;
+            if (ov_fopen(clip->streamFile.c_str(), vf) != 0) {
+                delete vf;
+                vf = nullptr;
+                return false;
+            }
         }
         if (!buffers[0]) alGenBuffers(kStreamBuffers, buffers);
         alSourceStop(src);
@@ -134,7 +159,10 @@ struct AudioSource::Voice {
         queued = head = 0;
         eof = false;
         int64_t frame = int64_t(seconds * clip->sampleRate);
-        if (frame > 0) ov_pcm_seek(vf, frame);
+        if (frame > 0) {
+            if (vf) ov_pcm_seek(vf, frame);
+            else reader->Seek(frame);
+        }
         playedFrames = frame;
         Refill();
         return true;
@@ -181,7 +209,7 @@ void AudioSource::StartVoice(Voice& v, bool fromStart) {
     alSourcei(v.src, AL_BUFFER, 0);
     alSourcef(v.src, AL_PITCH, std::max(Pitch(), 1e-4f));
     alSourcef(v.src, AL_GAIN, Gain(v.scale));
-    if (v.clip->Streamed()) {
+    if (v.clip->Streamed() || v.clip->ReadWhilePlaying()) {
         alSourcei(v.src, AL_LOOPING, AL_FALSE);
         if (!v.OpenStream(0)) {
             audio_detail::ReleaseSource(v.src);
@@ -303,7 +331,7 @@ void AudioSource::SetTime(float seconds) {
     v.vtime = seconds;
     v.loop = loop;
     if (!v.src) return;
-    if (v.vf) {
+    if (v.Streaming()) {
         bool run = Running() && playing_;
         v.OpenStream(seconds);
         if (run) alSourcePlay(v.src);
@@ -334,7 +362,7 @@ void AudioSource::Refresh() {
         main_->loop = loop;
         alSourcef(main_->src, AL_GAIN, Gain(1));
         alSourcef(main_->src, AL_PITCH, p);
-        if (!main_->vf) alSourcei(main_->src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        if (!main_->Streaming()) alSourcei(main_->src, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     }
     for (auto& v : oneShots_)
         if (v->src) {
@@ -343,7 +371,7 @@ void AudioSource::Refresh() {
         }
     ApplyRunState();
     auto refill = [&](Voice& v) {
-        if (!v.vf) return;
+        if (!v.Streaming()) return;
         v.Refill();
         // A long hitch can drain the queue: carry on rather than read it as the end.
         if (Running() && !v.eof && v.State() == AL_STOPPED) alSourcePlay(v.src);
@@ -366,7 +394,7 @@ void AudioSource::Poll(double dt) {
     if (main_ && playing_) {
         Voice& v = *main_;
         advanceVirtual(v);
-        bool done = v.src ? (run && v.State() == AL_STOPPED && (!v.vf || v.eof)) : v.vdone;
+        bool done = v.src ? (run && v.State() == AL_STOPPED && (!v.Streaming() || v.eof)) : v.vdone;
         if (done) {
             playing_ = false;
             ended_ = true;

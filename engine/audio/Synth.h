@@ -33,6 +33,9 @@ namespace engine::Synth {
 
 // The clip, or none with `error` set.
 std::shared_ptr<AudioClip> Render(const nlohmann::json& description, std::string& error);
+// The same clip, checked now (the same errors) with its length known, its samples
+// mixed when they are first needed (the first play); they are the ones Render gives.
+std::shared_ptr<AudioClip> RenderOnNeed(const nlohmann::json& description, std::string& error);
 // Frequency of a note name ("A4" = 440 Hz, "C#5", "Bb3"); 0 when it is not one.
 double NoteFrequency(const std::string& name);
 

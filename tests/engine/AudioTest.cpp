@@ -1,7 +1,10 @@
 // Audio on the headless loopback device: playback follows the frame clock (silent
 // frames mix nothing), pitch 0 freezes, the listener's volume and pause, mixer snapshots, one-shots and the sound
 // events, and the clip decoders.
+#include <atomic>
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "tests/engine/RenderSupport.h"
@@ -259,9 +262,9 @@ TEST_F(AudioTest, WavDecodingAcceptsPcmAndRefusesBrokenFiles) {
     std::string err;
     auto c = DecodeWav(Wav(1, 1, 22050, 16, {0x00, 0x40, 0x00, 0xC0}), err);
     ASSERT_TRUE(c) << err;
-    ASSERT_EQ(c->samples.size(), 2u);
-    EXPECT_EQ(c->samples[0], 16384);  // 16-bit samples are kept exactly
-    EXPECT_EQ(c->samples[1], -16384);
+    ASSERT_EQ(c->Samples().size(), 2u);
+    EXPECT_EQ(c->Samples()[0], 16384);  // 16-bit samples are kept exactly
+    EXPECT_EQ(c->Samples()[1], -16384);
     auto s8 = DecodeWav(Wav(1, 2, 8000, 8, {128, 255, 0, 128}), err);
     ASSERT_TRUE(s8) << err;
     EXPECT_EQ(s8->channels, 2);
@@ -271,7 +274,7 @@ TEST_F(AudioTest, WavDecodingAcceptsPcmAndRefusesBrokenFiles) {
     std::memcpy(f.data(), &one, 4);
     auto fl = DecodeWav(Wav(3, 1, 44100, 32, f), err);
     ASSERT_TRUE(fl) << err;
-    EXPECT_EQ(fl->samples[0], 32767);
+    EXPECT_EQ(fl->Samples()[0], 32767);
 
     auto truncated = Wav(1, 1, 22050, 16, {1, 2, 3, 4});
     truncated[40] = 0xFF;  // data chunk claims more bytes than there are
@@ -351,7 +354,145 @@ TEST_F(AudioTest, SynthDescriptionsRenderOrExplainWhatIsWrong) {
         err.clear();
         EXPECT_FALSE(Synth::Render(b.d, err)) << b.d.dump();
         EXPECT_FALSE(err.empty()) << b.d.dump();
+        err.clear();
+        EXPECT_FALSE(Synth::RenderOnNeed(b.d, err)) << b.d.dump();  // refused at load, not at the first play
+        EXPECT_FALSE(err.empty()) << b.d.dump();
     }
+}
+
+// A .synth clip is mixed at its first play; its length is known before, and its samples
+// are the ones an immediate render gives.
+TEST_F(AudioTest, SynthesizedClipsAreMixedAtTheirFirstPlayWithTheSameSamples) {
+    using nlohmann::json;
+    const json cases[] = {
+        {{"tones", {{{"wave", "noise"}, {"duration", 0.2}, {"lowpass", 1500}, {"decay", 0.05}},
+                    {{"wave", "saw"}, {"freq", "A3"}, {"to", 880}, {"start", 0.1}, {"vibrato", {6, 0.3}}}}}},
+        {{"sampleRate", 22050}, {"volume", 3}, {"length", 0.75},
+         {"melody", {{{"wave", "square"}, {"tempo", 150}, {"notes", "C5+E5+G5:8 R:8 B4:4."}}}}},
+        {{"volume", 0.5},
+         {"tones", {{{"wave", "sine"}, {"freq", 660}, {"attack", 0.05}, {"release", 0.2}, {"volume", 0.7}},
+                    {{"wave", "triangle"}, {"freq", "Eb4"}, {"start", 0.05}, {"duration", 0.3}, {"release", 0}}}}},
+    };
+    for (const auto& d : cases) {
+        std::string err;
+        auto now = Synth::Render(d, err);
+        auto later = Synth::RenderOnNeed(d, err);
+        ASSERT_TRUE(now && later) << err;
+        EXPECT_FALSE(later->SamplesMade());
+        EXPECT_EQ(later->Frames(), now->Frames()) << d.dump();
+        EXPECT_EQ(later->Length(), now->Length());
+        EXPECT_EQ(later->sampleRate, now->sampleRate);
+        EXPECT_TRUE(later->Samples() == now->Samples()) << d.dump();
+        EXPECT_TRUE(later->SamplesMade());
+    }
+    // Encoding reads the samples too: a clip not yet mixed is mixed for it, not refused.
+    std::string err;
+    auto unmade = Synth::RenderOnNeed(cases[0], err);
+    ASSERT_TRUE(unmade) << err;
+    const std::string ogg = OutputPath("later.ogg");
+    ASSERT_TRUE(WriteOggFile(*unmade, ogg, err)) << err;
+    auto back = DecodeOggFile(ogg, err, false);
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(back->Frames(), unmade->Frames());
+    // Through the loader and a source: nothing is mixed until it plays, then it sounds.
+    auto s = MakeSource("Audio/Jingle");
+    EXPECT_FALSE(s->clip->SamplesMade());
+    EXPECT_GT(s->ClipLength(), 1.0f);
+    Frames(1);
+    EXPECT_FALSE(s->clip->SamplesMade());
+    s->Play();
+    Frames(10);
+    EXPECT_TRUE(s->clip->SamplesMade());
+    EXPECT_GT(Audio::OutputPeak(), 0.05f);
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/resources/Audio/Jingle.synth");
+    auto now = Synth::Render(json::parse(in), err);
+    ASSERT_TRUE(now) << err;
+    EXPECT_TRUE(s->clip->Samples() == now->Samples());
+}
+
+// A long clip whose gain is known before mixing is mixed piece by piece as it plays: any pieces,
+// and any place it is read from, give exactly the samples of a whole render.
+TEST_F(AudioTest, LongSynthesizedClipsAreMixedAsTheyPlayWithTheSameSamples) {
+    using nlohmann::json;
+    json music = {{"volume", 0.5}, {"length", 3.5},
+                  {"melody", {{{"wave", "saw"}, {"tempo", 140}, {"lowpass", 1200}, {"decay", 0.2}, {"volume", 0.3},
+                               {"notes", "A2:8 A3:8 F2:8 F3:8 C3+G3:4 R:8 G2:8 B3:4. A2:8 E3:8 A2:2"}},
+                              {{"wave", "triangle"}, {"tempo", 140}, {"attack", 0.05}, {"release", 0.3}, {"volume", 0.2},
+                               {"notes", "E5:2 C5:2 D5:1"}}}},
+                  {"tones", {{{"wave", "noise"}, {"start", 0.5}, {"duration", 0.04}, {"decay", 0.01}, {"volume", 0.2}},
+                             {{"wave", "sine"}, {"freq", 880}, {"to", 440}, {"start", 1}, {"vibrato", {5, 0.4}}, {"volume", 0.3}},
+                             {{"wave", "noise"}, {"start", 2.2}, {"duration", 0.04}, {"lowpass", 5000}, {"volume", 0.2}}}}};
+    std::string err;
+    auto whole = Synth::Render(music, err);
+    auto clip = Synth::RenderOnNeed(music, err);
+    ASSERT_TRUE(whole && clip) << err;
+    ASSERT_TRUE(clip->ReadWhilePlaying());
+    const auto& want = whole->Samples();
+    auto reader = clip->OpenReader();
+    std::vector<int16_t> got, piece(5000);
+    for (int64_t step : {1000, 4096, 7, 5000}) {
+        for (int64_t n; (n = reader->Read(piece.data(), step)) > 0;) {
+            got.insert(got.end(), piece.begin(), piece.begin() + n);
+            if (got.size() % 3 == 0) break;  // change the piece size now and then
+        }
+    }
+    for (int64_t n; (n = reader->Read(piece.data(), 5000)) > 0;) got.insert(got.end(), piece.begin(), piece.begin() + n);
+    EXPECT_TRUE(got == want) << got.size() << " of " << want.size();
+    const int64_t from = 2 * 44100 + 17;
+    reader->Seek(from);
+    std::vector<int16_t> rest;
+    for (int64_t n; (n = reader->Read(piece.data(), 4096)) > 0;) rest.insert(rest.end(), piece.begin(), piece.begin() + n);
+    EXPECT_TRUE(rest == std::vector<int16_t>(want.begin() + from, want.end()));
+
+    // Short clips, and ones that may need scaling down, are mixed whole at their first play.
+    EXPECT_FALSE(Synth::RenderOnNeed({{"tones", {{{"duration", 0.3}}}}}, err)->ReadWhilePlaying());
+    json loud = music;
+    loud["volume"] = 3;
+    EXPECT_FALSE(Synth::RenderOnNeed(loud, err)->ReadWhilePlaying());
+
+    // Played by a source: it sounds, loops on the frame clock and never mixes the whole clip.
+    auto s = MakeSource("Audio/Beep");
+    s->clip = clip;
+    s->loop = true;
+    Frames(1);
+    s->Play();
+    Frames(60);
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 1.0f, 0.03f);
+    EXPECT_GT(Audio::OutputPeak(), 0.05f);
+    Frames(180);  // past the end: back near the start
+    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), 0.5f, 0.03f);
+    s->loop = false;
+    s->SetTime(3.0f);  // from a place in the middle of a tone
+    Frames(6);
+    EXPECT_NEAR(s->Time(), 3.1f, 0.03f);
+    Frames(30);
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_NEAR(s->Time(), s->ClipLength(), 1e-4f);
+    EXPECT_FALSE(clip->SamplesMade());
+}
+
+// Readers on several threads at once: the samples are made once and every reader sees them whole.
+TEST_F(AudioTest, ClipsMadeOnNeedAreMadeOnceWhoeverAsksFirst) {
+    std::atomic<int> made{0};
+    auto clip = AudioClip::OnNeed(4096, 2, 22050, [&made] {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // readers arrive while it is being made
+        return std::vector<int16_t>(4096 * 2, 7);
+    });
+    EXPECT_EQ(clip->Frames(), 4096);
+    std::vector<std::thread> readers;
+    std::atomic<int> whole{0};
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&] {
+            const auto& v = clip->Samples();
+            if (v.size() == 4096u * 2 && v.front() == 7 && v.back() == 7) ++whole;
+        });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_EQ(whole.load(), 4);
+    EXPECT_EQ(clip->Frames(), 4096);
 }
 
 }  // namespace
