@@ -183,23 +183,37 @@ std::vector<int16_t> Mix(const Plan& p) {
     return out;
 }
 
-// Whether the mix provably never needs scaling down: no sample's magnitude can exceed the sum of
-// the volumes of the tones sounding at it (each wave, filter and envelope stays within 1), so when
-// that sum times the volume stays below 1 the gain is the volume, known before mixing.
+// The most the tone's envelope reaches over its samples [i0, i1), i0 < i1: the product of each
+// factor's most over the span (the attack ramp rises, the release and the decay fall), computed
+// from the same times as in RenderTone.
+double EnvelopeMost(const Tone& t, int rate, size_t i0, size_t i1) {
+    const double first = double(i0) / rate, last = double(i1 - 1) / rate;
+    double env = 1;
+    if (t.attack > 0 && last < t.attack) env = last / t.attack;
+    if (first > t.duration) env *= t.release > 0 ? std::max(0.0, 1 - (first - t.duration) / t.release) : 0;
+    if (t.decay > 0) env *= std::exp(-first / t.decay);
+    return env;
+}
+
+// Whether the mix provably never needs scaling down. A tone's sample is at most its volume times its
+// envelope (each wave stays within 1, and so does the low-pass of it), so over each span of frames no
+// sample's magnitude can exceed the sum, over the tones sounding in the span, of the volume times the
+// envelope's most there. When the largest such sum times the volume stays at most 0.999 (the margin
+// covers the float rounding of the mix), the gain is the volume, known before mixing.
 bool GainKnownBeforeMixing(const Plan& p) {
+    constexpr size_t kSpan = 256;  // frames; shorter spans bound decaying notes a little more tightly
     const size_t frames = p.Frames();
-    std::vector<std::pair<size_t, double>> edges;
+    std::vector<double> most((frames + kSpan - 1) / kSpan, 0.0);
     for (const auto& t : p.tones) {
-        const size_t count = ToneCount(t, p.rate, frames);
-        if (count == 0) continue;
-        const size_t begin = ToneBegin(t, p.rate);
-        edges.emplace_back(begin, std::abs(t.volume));
-        edges.emplace_back(begin + count, -std::abs(t.volume));
+        const size_t begin = ToneBegin(t, p.rate), end = begin + ToneCount(t, p.rate, frames);
+        for (size_t at = begin; at < end;) {
+            const size_t span = at / kSpan, next = std::min((span + 1) * kSpan, end);
+            most[span] += std::abs(t.volume) * EnvelopeMost(t, p.rate, at - begin, next - begin);
+            at = next;
+        }
     }
-    std::sort(edges.begin(), edges.end());  // at one frame the ends (negative) come first
-    double sum = 0, most = 0;
-    for (const auto& e : edges) most = std::max(most, sum += e.second);
-    return most * double(p.volume) <= 0.999;
+    const double top = most.empty() ? 0 : *std::max_element(most.begin(), most.end());
+    return top * double(p.volume) <= 0.999;
 }
 
 // Mixes a plan a piece at a time, the samples exactly those of Mix: the tones are added in the same

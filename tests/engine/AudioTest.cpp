@@ -422,35 +422,59 @@ TEST_F(AudioTest, LongSynthesizedClipsAreMixedAsTheyPlayWithTheSameSamples) {
                   {"tones", {{{"wave", "noise"}, {"start", 0.5}, {"duration", 0.04}, {"decay", 0.01}, {"volume", 0.2}},
                              {{"wave", "sine"}, {"freq", 880}, {"to", 440}, {"start", 1}, {"vibrato", {5, 0.4}}, {"volume", 0.3}},
                              {{"wave", "noise"}, {"start", 2.2}, {"duration", 0.04}, {"lowpass", 5000}, {"volume", 0.2}}}}};
-    std::string err;
-    auto whole = Synth::Render(music, err);
-    auto clip = Synth::RenderOnNeed(music, err);
-    ASSERT_TRUE(whole && clip) << err;
-    ASSERT_TRUE(clip->ReadWhilePlaying());
-    const auto& want = whole->Samples();
-    auto reader = clip->OpenReader();
-    std::vector<int16_t> got, piece(5000);
-    for (int64_t step : {1000, 4096, 7, 5000}) {
-        for (int64_t n; (n = reader->Read(piece.data(), step)) > 0;) {
-            got.insert(got.end(), piece.begin(), piece.begin() + n);
-            if (got.size() % 3 == 0) break;  // change the piece size now and then
-        }
-    }
-    for (int64_t n; (n = reader->Read(piece.data(), 5000)) > 0;) got.insert(got.end(), piece.begin(), piece.begin() + n);
-    EXPECT_TRUE(got == want) << got.size() << " of " << want.size();
-    const int64_t from = 2 * 44100 + 17;
-    reader->Seek(from);
-    std::vector<int16_t> rest;
-    for (int64_t n; (n = reader->Read(piece.data(), 4096)) > 0;) rest.insert(rest.end(), piece.begin(), piece.begin() + n);
-    EXPECT_TRUE(rest == std::vector<int16_t>(want.begin() + from, want.end()));
-
-    // Short clips, and ones that may need scaling down, are mixed whole at their first play.
-    EXPECT_FALSE(Synth::RenderOnNeed({{"tones", {{{"duration", 0.3}}}}}, err)->ReadWhilePlaying());
+    // Two voices of decaying notes, each note's tail under the next one's start, the second voice half a
+    // beat behind: the volumes sounding at once add up to 1.8 (times 0.9), yet the envelopes never peak
+    // together, so the gain is still the volume.
+    json staggered = {{"volume", 0.9}, {"length", 3.2},
+                      {"melody", {{{"wave", "square"}, {"tempo", 120}, {"decay", 0.05}, {"release", 0.1}, {"volume", 0.6},
+                                   {"notes", "C4:8 E4:8 G4:8 C5:8 G4:8 E4:8 C4:8 E4:8 G4:8 C5:8 G4:8 E4:8"}},
+                                  {{"wave", "saw"}, {"tempo", 120}, {"start", 0.125}, {"decay", 0.05}, {"release", 0.1},
+                                   {"volume", 0.6}, {"notes", "A3:8 C4:8 E4:8 A4:8 E4:8 C4:8 A3:8 C4:8 E4:8 A4:8 E4:8 C4:8"}}}}};
+    json chord = {{"volume", 0.8}, {"length", 3.0},  // three notes at full strength together: 1.5 times 0.8
+                  {"tones", {{{"freq", 220}, {"duration", 3}, {"volume", 0.5}},
+                             {{"freq", 277}, {"duration", 3}, {"volume", 0.5}},
+                             {{"freq", 330}, {"duration", 3}, {"volume", 0.5}}}}};
     json loud = music;
     loud["volume"] = 3;
-    EXPECT_FALSE(Synth::RenderOnNeed(loud, err)->ReadWhilePlaying());
+    const struct {
+        const char* name;
+        json description;
+        bool asItPlays;
+    } cases[] = {
+        {"music", music, true},
+        {"staggered decaying voices", staggered, true},
+        {"short", {{"tones", {{{"duration", 0.3}}}}}, false},  // mixed whole at its first play
+        {"a chord that may need scaling down", chord, false},
+        {"too loud", loud, false},
+    };
+    std::string err;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto whole = Synth::Render(c.description, err);
+        auto clip = Synth::RenderOnNeed(c.description, err);
+        ASSERT_TRUE(whole && clip) << err;
+        ASSERT_EQ(clip->ReadWhilePlaying(), c.asItPlays);
+        if (!c.asItPlays) continue;
+        const auto& want = whole->Samples();
+        auto reader = clip->OpenReader();
+        std::vector<int16_t> got, piece(5000);
+        for (int64_t step : {1000, 4096, 7, 5000}) {
+            for (int64_t n; (n = reader->Read(piece.data(), step)) > 0;) {
+                got.insert(got.end(), piece.begin(), piece.begin() + n);
+                if (got.size() % 3 == 0) break;  // change the piece size now and then
+            }
+        }
+        for (int64_t n; (n = reader->Read(piece.data(), 5000)) > 0;) got.insert(got.end(), piece.begin(), piece.begin() + n);
+        EXPECT_TRUE(got == want) << got.size() << " of " << want.size();
+        const int64_t from = 2 * 44100 + 17;
+        reader->Seek(from);
+        std::vector<int16_t> rest;
+        for (int64_t n; (n = reader->Read(piece.data(), 4096)) > 0;) rest.insert(rest.end(), piece.begin(), piece.begin() + n);
+        EXPECT_TRUE(rest == std::vector<int16_t>(want.begin() + from, want.end()));
+    }
 
     // Played by a source: it sounds, loops on the frame clock and never mixes the whole clip.
+    auto clip = Synth::RenderOnNeed(music, err);
     auto s = MakeSource("Audio/Beep");
     s->clip = clip;
     s->loop = true;
