@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -52,7 +51,7 @@ precision mediump float;
 uniform sampler2D u_tex;
 uniform float u_cutoff;
 uniform vec4 u_fogColor;
-uniform vec3 u_fog;  // start, end
+uniform vec2 u_fog;  // start, end
 in vec2 v_uv;
 in vec4 v_color;
 in float v_dist;
@@ -103,7 +102,7 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform float u_cutoff;
 uniform vec4 u_fogColor;
-uniform vec3 u_fog;  // start, end
+uniform vec2 u_fog;  // start, end
 in vec2 v_uv;
 in vec3 v_normal;
 in float v_dist;
@@ -194,15 +193,8 @@ Device& D() {
     return *d;
 }
 
-// Whether every pixel last sent to a texture (by its id in this context) has alpha 255.
-std::unordered_map<unsigned, bool>& OpaqueTextures() {
-    static auto* m = new std::unordered_map<unsigned, bool>();  // never freed, as the device
-    return *m;
-}
-bool UploadedOpaque(const Texture* t) {
-    auto it = OpaqueTextures().find(t->glId);
-    return t->glGeneration == g_generation && it != OpaqueTextures().end() && it->second;
-}
+// Whether every texel last sent to the texture in this context has alpha 255.
+bool UploadedOpaque(const Texture* t) { return t->glId && t->glGeneration == g_generation && t->uploadedOpaque; }
 
 GLuint Compile(GLenum type, const char* src) {
     GLuint s = glCreateShader(type);
@@ -282,7 +274,6 @@ MeshProgram& MeshVariant(int variant) {
 void InitResources() {
     Device& d = D();
     ++g_generation;
-    OpaqueTextures().clear();
     glGetIntegerv(GL_MAX_SAMPLES, &d.maxSamples);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string r = renderer ? renderer : "";
@@ -390,7 +381,7 @@ void BindTexture(const Texture* t) {
             t->uploadedWidth = p.width;
             t->uploadedHeight = p.height;
             t->uploadedCoverage = true;
-            OpaqueTextures()[t->glId] = false;  // glyph coverage: see-through around every glyph
+            t->uploadedOpaque = false;  // glyph coverage: see-through around every glyph
         }
         t->Uploaded();
         t->ReleasePixels();  // an RGBA form someone read
@@ -409,7 +400,7 @@ void BindTexture(const Texture* t) {
             const uint8_t white[4] = {255, 255, 255, 255};
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
             t->uploadedWidth = t->uploadedHeight = 1;
-            OpaqueTextures()[t->glId] = true;
+            t->uploadedOpaque = true;
         } else if (!fresh && !t->uploadedCoverage && !part.Empty() && t->uploadedWidth == img.width &&
                    t->uploadedHeight == img.height) {
             // Only a rectangle changed (a glyph added to an atlas): send that part.
@@ -417,12 +408,12 @@ void BindTexture(const Texture* t) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0, GL_RGBA,
                             GL_UNSIGNED_BYTE, img.At(part.x0, part.y0));
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-            OpaqueTextures()[t->glId] = OpaqueTextures()[t->glId] && AllOpaque(img, part.x0, part.y0, part.x1, part.y1);
+            t->uploadedOpaque = t->uploadedOpaque && AllOpaque(img, part.x0, part.y0, part.x1, part.y1);
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
             t->uploadedWidth = img.width;
             t->uploadedHeight = img.height;
-            OpaqueTextures()[t->glId] = AllOpaque(img, 0, 0, img.width, img.height);
+            t->uploadedOpaque = AllOpaque(img, 0, 0, img.width, img.height);
         }
         t->uploadedCoverage = false;
         t->Uploaded();
@@ -479,7 +470,7 @@ int FogVariant(bool on) { return on && D().view.fog.enabled ? kFog : 0; }
 void SetFogUniforms(GLint colorLoc, GLint fogLoc) {
     const Fog& f = D().view.fog;
     glUniform4f(colorLoc, f.color.r, f.color.g, f.color.b, f.color.a);
-    glUniform3f(fogLoc, f.start, f.end, 1.0f);
+    glUniform2f(fogLoc, f.start, f.end);
 }
 
 }  // namespace
@@ -853,10 +844,7 @@ void Flush() {
 }
 
 void ReleaseTexture(unsigned id, uint32_t generation) {
-    if (g_contextAlive && id && generation == g_generation) {
-        glDeleteTextures(1, &id);
-        OpaqueTextures().erase(id);
-    }
+    if (g_contextAlive && id && generation == g_generation) glDeleteTextures(1, &id);
 }
 
 void ReleaseMesh(unsigned vao, unsigned vbo, unsigned ibo, uint32_t generation) {

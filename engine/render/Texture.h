@@ -113,6 +113,7 @@ public:
     mutable WrapMode uploadedWrap = WrapMode::Clamp;
     mutable FilterMode uploadedFilter = FilterMode::Bilinear;
     mutable bool uploadedCoverage = false;
+    mutable bool uploadedOpaque = false;  // every texel last sent has alpha 255
 
 private:
     void Materialize() const {
