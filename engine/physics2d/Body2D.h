@@ -102,7 +102,6 @@ private:
     friend class Collider2D;
     b2Body* body_ = nullptr;  // owned by the 2D world while registered
     bool registered_ = false;
-    size_t index_ = 0;            // its place in the world's list of bodies while registered
     bool finishQueued_ = false;   // waits for the end of the sync (mass or pending forces)
     uint64_t syncedVersion_ = 0;
     // Values applied to the library body, to notice direct writes to the fields.

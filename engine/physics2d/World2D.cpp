@@ -256,7 +256,6 @@ void World2D::BeginContact(b2Contact* contact) {
 void World2D::AddBody(Body2D& b) {
     if (b.registered_) return;
     b.registered_ = true;
-    b.index_ = bodies_.size();
     bodies_.emplace_back(&b);
     libraryStale_ = true;
     attachDirty_ = true;
@@ -270,7 +269,7 @@ void World2D::RemoveBody(Body2D& b) {
     if (!b.registered_) return;
     b.registered_ = false;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), Ref<Body2D>(&b)), bodies_.end());
-    indicesStale_ = libraryStale_ = true;
+    libraryStale_ = true;
     // Its colliders fall back to a host of their own (or another body) at the next sync.
     for (auto& r : b.colliders_)
         if (Collider2D* c = r.Get()) {
@@ -652,14 +651,11 @@ void World2D::FinishBody(Body2D& b) {
 // ---------------------------------------------------------------- step
 
 void World2D::MarkAwake() {
-    if (indicesStale_ || libraryStale_) {
+    if (libraryStale_) {
         library_.assign(bodies_.size(), nullptr);
         for (size_t i = 0; i < bodies_.size(); ++i)
-            if (Body2D* b = bodies_[i].Get()) {
-                b->index_ = i;
-                library_[i] = b->body_;
-            }
-        indicesStale_ = libraryStale_ = false;
+            if (Body2D* b = bodies_[i].Get()) library_[i] = b->body_;
+        libraryStale_ = false;
     }
     awake_.resize(bodies_.size(), 0);
     if (fullWalk) {

@@ -136,7 +136,6 @@ private:
     std::vector<Body2D*> finish_;   // bodies queued for FinishBody
     std::vector<uint8_t> awake_;    // by place in bodies_: awake before or after this step
     std::vector<b2Body*> library_;  // by place in bodies_: its library body (none yet)
-    bool indicesStale_ = false;     // a body left: places in bodies_ moved
     bool libraryStale_ = false;     // a body came, left or got its library body
     std::unordered_map<const b2Contact*, b2Vec2> firstTouch_;
 };
